@@ -1,0 +1,6 @@
+#include "app/program/program.h"
+
+int main(int argc, char** argv)
+{
+    return tv::runProgram(argc, argv);
+}

@@ -1,0 +1,1 @@
+"""Generator of the sample library's maps, overlays, place files and slides."""

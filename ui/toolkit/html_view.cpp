@@ -1,0 +1,208 @@
+#include "ui/toolkit/html_view.h"
+
+#include "app/library/content_library.h"
+#include "app/library/system_paths.h"
+#include "app/text/cp1250.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QLoggingCategory>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+Q_LOGGING_CATEGORY(lcHtml, "tv.html")
+
+namespace tv::tk {
+
+namespace {
+
+// Pages behave as in a browser, except that nothing leaves the view: no
+// second window, and no address handed to an outside program.
+class ReaderPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                  const QString& source) override
+    {
+        qCDebug(lcHtml) << source << line << message;
+    }
+};
+
+std::string percentSpaces(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == ' ')
+            out += "%20";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QWebEngineProfile* makeSharedProfile(QObject* parent)
+{
+    auto* profile = new QWebEngineProfile(parent); // no storage name: off the record
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setSpellCheckEnabled(false);
+    auto* s = profile->settings();
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    s->setDefaultTextEncoding(QStringLiteral("windows-1250"));
+    return profile;
+}
+
+HtmlView::HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
+                   QWebEngineProfile* profile, const ContentLibrary& library)
+    : ControlBase(ctx, parent, name, Layer::Windowed), library_(library)
+{
+    setPage(new ReaderPage(profile, this));
+    setGeometry(geometry);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // Measured on WebEngine 6.4: urlChanged fires synchronously inside
+    // setUrl, before the navigation has committed, and not at all for a reload
+    // of the same address; loadFinished comes for every document load (the
+    // same address again included) but never for a jump within a document.
+    // So a document load arrives at loadFinished, and a jump within the
+    // document (a fragment, BACK to a fragment) at its URL change.
+    QObject::connect(this, &QWebEngineView::loadStarted, this, [this] {
+        loading_ = true;
+        requested_ = false;
+    });
+    QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+        loading_ = false;
+        requested_ = false;
+        document_ = url().adjusted(QUrl::RemoveFragment);
+        arrived();
+    });
+    QObject::connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& u) {
+        if (loading_ || !isSameDocument(u))
+            return; // a document load is coming: loadFinished reports it
+        if (deferred_)
+            return;
+        if (ownCall_) {
+            // Reported once control is back in the event loop, after the caller is done.
+            deferred_ = true;
+            QTimer::singleShot(0, this, [this] {
+                deferred_ = false;
+                requested_ = false;
+                arrived();
+            });
+            return;
+        }
+        arrived();
+    });
+}
+
+bool HtmlView::isSameDocument(const QUrl& u) const
+{
+    return !document_.isEmpty() && u.adjusted(QUrl::RemoveFragment) == document_;
+}
+
+void HtmlView::arrived()
+{
+    qCDebug(lcHtml) << objectName() << "arrived at" << url();
+    run("AfterNavigate", afterNavigate_);
+}
+
+void HtmlView::navigate(const std::function<void()>& start)
+{
+    requested_ = true;
+    ownCall_ = true;
+    start();
+    ownCall_ = false;
+}
+
+void HtmlView::describe(QJsonObject& o) const
+{
+    o.insert(QStringLiteral("homepage"), fromCp1250(Homepage));
+    o.insert(QStringLiteral("locationURL"), fromCp1250(LocationURL()));
+    o.insert(QStringLiteral("locationName"), fromCp1250(LocationName()));
+}
+
+QUrl HtmlView::urlForHomepage() const
+{
+    const auto hash = Homepage.find('#');
+    const std::string file = Homepage.substr(0, hash);
+    QUrl url;
+    if (auto real = library_.resolve(file)) {
+        url = QUrl::fromLocalFile(*real);
+    } else {
+        // A path that names nothing still navigates, and fails as a browser would.
+        std::string rest(pathBelowRoot(file).value_or(std::string_view(file)));
+        for (char& ch : rest)
+            if (ch == '\\')
+                ch = '/';
+        const QString path = QDir::cleanPath(library_.rootDirectory() + QLatin1Char('/') + fromCp1250(rest));
+        if (!path.startsWith(library_.rootDirectory() + QLatin1Char('/')))
+            return QUrl(QStringLiteral("about:blank")); // never a page outside the library
+        url = QUrl::fromLocalFile(path);
+    }
+    if (hash != std::string::npos)
+        url.setFragment(fromCp1250(Homepage.substr(hash + 1)));
+    return url;
+}
+
+void HtmlView::ShowHomepage()
+{
+    const QUrl target = Homepage.empty() ? QUrl(QStringLiteral("about:blank")) : urlForHomepage();
+    navigate([&] { setUrl(target); });
+}
+
+void HtmlView::GoBack()
+{
+    if (history()->canGoBack())
+        navigate([&] { back(); });
+}
+
+std::string HtmlView::LocationURL() const
+{
+    const QUrl u = url();
+    if (u.isEmpty())
+        return {};
+    if (u.isLocalFile()) {
+        if (auto sys = library_.systemPathOf(u.toLocalFile())) {
+            std::string s = "file:///" + *sys;
+            for (char& c : s)
+                if (c == '\\')
+                    c = '/';
+            s = percentSpaces(s);
+            if (u.hasFragment())
+                s += "#" + toCp1250(u.fragment(QUrl::FullyDecoded));
+            return s;
+        }
+    }
+    return toCp1250(u.toDisplayString());
+}
+
+std::string HtmlView::LocationName() const
+{
+    const QUrl u = url();
+    if (u.isEmpty())
+        return {};
+    if (!u.isLocalFile())
+        return toCp1250(u.toDisplayString());
+    const QFileInfo info(u.toLocalFile());
+    if (u.hasFragment())
+        return toCp1250(info.fileName() + QLatin1Char('#') + u.fragment(QUrl::FullyDecoded));
+    QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return toCp1250(name);
+}
+
+} // namespace tv::tk
