@@ -31,8 +31,10 @@ struct PlaceTable {
 // Fills the table from one place file (first slot 1 for the UK file, 101 for
 // the USA file). A missing file leaves the table as it is. At most 100 lines
 // of one file are taken; further lines are ignored. A coordinate that is not a
-// whole number throws LibraryError naming the file and the line; the places
-// read before it stay.
+// whole number throws LibraryError naming the file and the line
+// ('maps/blindmapUK.txt line 7: "12a" is not a whole number'); the places
+// read before it stay, and the slot of that line is left as it was. A file
+// that exists but cannot be read throws LibraryError naming it.
 void LoadPlaceFile(const ContentLibrary& library, std::string_view systemPath,
                    int firstSlot, PlaceTable& table, LineFields& fields);
 

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QLoggingCategory>
 #include <QTest>
 #include <cstdio>
@@ -43,6 +45,35 @@ int toInt(const QString& s, const char* what)
 void processPending()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void send(QWidget* target, QEvent::Type type, QPoint windowPoint, QWidget& window,
+          Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local = target->mapFrom(&window, windowPoint);
+    const QPointF global = window.mapToGlobal(windowPoint);
+    QMouseEvent e(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// A press and release (a double click when asked) at a point of the window,
+// delivered to the topmost control there by Qt's own hit-testing. Going
+// through the platform instead would first move the pointer to the point,
+// and a script writes its moves itself.
+void press(QWidget& window, QPoint windowPoint, Qt::MouseButton button, bool twice)
+{
+    QWidget* target = window.childAt(windowPoint);
+    if (!target)
+        target = &window;
+    const QPointer<QWidget> guard(target);
+    send(target, QEvent::MouseButtonPress, windowPoint, window, button, button);
+    if (guard)
+        send(target, QEvent::MouseButtonRelease, windowPoint, window, button, Qt::NoButton);
+    if (twice && guard) {
+        send(target, QEvent::MouseButtonDblClick, windowPoint, window, button, button);
+        if (guard)
+            send(target, QEvent::MouseButtonRelease, windowPoint, window, button, Qt::NoButton);
+    }
 }
 
 } // namespace
@@ -141,14 +172,13 @@ bool ScriptRunner::execute(const ScriptLine& line)
             local = QPoint(toInt(arg(nameIndex + 1), "X"), toInt(arg(nameIndex + 2), "Y"));
         return widget.mapTo(&form_, local);
     };
-    QWindow* window = form_.windowHandle();
 
     if (cmd == QLatin1String("move")) {
-        QTest::mouseMove(window, pointOf(1, true));
+        QTest::mouseMove(form_.windowHandle(), pointOf(1, true));
     } else if (cmd == QLatin1String("click")) {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointOf(1, true));
+        press(form_, pointOf(1, true), Qt::LeftButton, false);
     } else if (cmd == QLatin1String("dblclick")) {
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, pointOf(1, true));
+        press(form_, pointOf(1, true), Qt::LeftButton, true);
     } else if (cmd == QLatin1String("down")) {
         const QPoint p = pointOf(1, false);
         Qt::MouseButton button = Qt::LeftButton;
@@ -162,8 +192,7 @@ bool ScriptRunner::execute(const ScriptLine& line)
                 fail(QStringLiteral("unknown mouse button %1").arg(b));
         }
         // The button goes down there and comes up at the same place.
-        QTest::mousePress(window, button, Qt::NoModifier, p);
-        QTest::mouseRelease(window, button, Qt::NoModifier, p);
+        press(form_, p, button, false);
     } else if (cmd == QLatin1String("select")) {
         auto* list = dynamic_cast<tk::ListBox*>(&control(arg(1)));
         if (!list)

@@ -5,6 +5,13 @@
 
 int main(int argc, char** argv)
 {
+    // Test discovery runs the program without CTest's environment: be offscreen anyway.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (!qEnvironmentVariableIsSet("TESSAVELLE_SOURCE_LIBRARY"))
+        qputenv("TESSAVELLE_SOURCE_LIBRARY", TESSAVELLE_TEST_LIBRARY);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTimer>
 #include <QLoggingCategory>
 #include <QWebEngineHistory>
@@ -115,7 +117,26 @@ bool HtmlView::isSameDocument(const QUrl& u) const
 void HtmlView::arrived()
 {
     qCDebug(lcHtml) << objectName() << "arrived at" << url();
+    scrollToRepeatedFragment();
     run("AfterNavigate", afterNavigate_);
+}
+
+void HtmlView::scrollToRepeatedFragment()
+{
+    // TOP appends "#top#top" to the address each time. The engine looks for an
+    // anchor named "top#top", finds none and stays put; the learner asked for
+    // the anchor named before the second "#" (or the top of the page).
+    const QString fragment = url().fragment(QUrl::FullyDecoded);
+    const qsizetype second = fragment.indexOf(QLatin1Char('#'));
+    if (second < 0)
+        return;
+    // The name goes to the script as JSON, so no character of it can change the script.
+    const QString name = QString::fromUtf8(
+        QJsonDocument(QJsonArray{fragment.left(second)}).toJson(QJsonDocument::Compact));
+    page()->runJavaScript(QStringLiteral(
+        "(function(n){var e=document.getElementById(n)||document.getElementsByName(n)[0];"
+        "if(e){e.scrollIntoView();}else if(n.toLowerCase()==='top'){window.scrollTo(0,0);}})(%1[0]);")
+                              .arg(name));
 }
 
 void HtmlView::navigate(const std::function<void()>& start)

@@ -48,6 +48,7 @@ private:
     // before anything has committed, which must not count as an arrival.
     void navigate(const std::function<void()>& start);
     void arrived();
+    void scrollToRepeatedFragment();
     bool isSameDocument(const QUrl& url) const;
 
     QUrl document_;         // the last document that finished loading, without fragment
