@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and the library tools need,
-# asking apt only for what is missing, so a second run costs nothing.
+# Installs the Debian packages that building and testing need, asking apt only
+# for what is missing, so a second run costs nothing. With --tools it also
+# installs what the sample library's generators need (tools/): their output is
+# committed, so the reader and the tests never need them.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xauth xvfb
 )
+if [ "${1:-}" = "--tools" ]; then
+  packages+=(python3 python3-pil gmt gmt-gshhg-high npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -38,7 +38,7 @@ struct PlaceTable {
 void LoadPlaceFile(const ContentLibrary& library, std::string_view systemPath,
                    int firstSlot, PlaceTable& table, LineFields& fields);
 
-// Delphi-style whole-number conversion of a field: optional sign, decimal
+// Whole-number conversion of a field: optional sign, decimal
 // digits, 32-bit range; anything else is no whole number.
 bool parseWholeNumber(std::string_view text, std::int32_t& out);
 
