@@ -128,8 +128,9 @@ TEST(StartUpSession, PlacesAndWindowSizeFromTheLibrary)
         const auto& d = r.last();
         EXPECT_EQ(control(d, QStringLiteral("RadioButton1")).value(QStringLiteral("checked")).toBool(), c.radio1) << c.name;
         EXPECT_EQ(control(d, QStringLiteral("RadioButton2")).value(QStringLiteral("checked")).toBool(), c.radio2) << c.name;
-        if (c.screenSize)
+        if (c.screenSize) {
             EXPECT_EQ(state(d, QStringLiteral("ScreenSize")).toString(), QString::fromUtf8(c.screenSize)) << c.name;
+        }
         const auto window = d.value(QStringLiteral("window")).toObject();
         EXPECT_EQ(window.value(QStringLiteral("width")).toInt(), 1016) << c.name;
         EXPECT_EQ(window.value(QStringLiteral("height")).toInt(), 718) << c.name;
@@ -158,8 +159,8 @@ TEST(StartUpSession, ABadCoordinateIsReportedAndStartUpGoesOn)
     EXPECT_TRUE(errors[0].toString().contains(QStringLiteral("blindmapUK.txt"))) << errors[0].toString().toStdString();
     EXPECT_TRUE(errors[0].toString().contains(QStringLiteral("2"))) << "names the line";
     const QJsonArray places = state(d, QStringLiteral("PlaceTable")).toArray();
-    ASSERT_EQ(places.size(), 3) << "London, Leeds' name up to the failure, and the USA file";
-    EXPECT_EQ(places[2].toObject().value(QStringLiteral("slot")).toInt(), 101);
+    ASSERT_EQ(places.size(), 2) << "London, then the USA file; the bad line's slot stays empty";
+    EXPECT_EQ(places[1].toObject().value(QStringLiteral("slot")).toInt(), 101);
     EXPECT_EQ(state(d, QStringLiteral("ScreenSize")).toString(), QStringLiteral("800\u00d7600"));
     EXPECT_FALSE(state(d, QStringLiteral("FirstBlankPending")).toBool()) << "later steps ran";
 }

@@ -1,10 +1,8 @@
 #include "ui/toolkit/html_view.h"
 
 #include "app/library/content_library.h"
-#include "app/library/system_paths.h"
 #include "app/text/cp1250.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -162,15 +160,12 @@ QUrl HtmlView::urlForHomepage() const
     if (auto real = library_.resolve(file)) {
         url = QUrl::fromLocalFile(*real);
     } else {
-        // A path that names nothing still navigates, and fails as a browser would.
-        std::string rest(pathBelowRoot(file).value_or(std::string_view(file)));
-        for (char& ch : rest)
-            if (ch == '\\')
-                ch = '/';
-        const QString path = QDir::cleanPath(library_.rootDirectory() + QLatin1Char('/') + fromCp1250(rest));
-        if (!path.startsWith(library_.rootDirectory() + QLatin1Char('/')))
-            return QUrl(QStringLiteral("about:blank")); // never a page outside the library
-        url = QUrl::fromLocalFile(path);
+        // A path that names nothing still navigates, and fails as a browser would;
+        // never to a place outside the library.
+        const auto nominal = library_.nominalPath(file);
+        if (!nominal)
+            return QUrl(QStringLiteral("about:blank"));
+        url = QUrl::fromLocalFile(*nominal);
     }
     if (hash != std::string::npos)
         url.setFragment(fromCp1250(Homepage.substr(hash + 1)));
