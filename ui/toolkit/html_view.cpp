@@ -93,6 +93,9 @@ HtmlView::HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QR
             return; // a document load is coming: loadFinished reports it
         if (deferred_)
             return;
+        if (u.adjusted(QUrl::RemoveFragment) == reported_.adjusted(QUrl::RemoveFragment) &&
+            u.fragment(QUrl::FullyDecoded) == reported_.fragment(QUrl::FullyDecoded))
+            return; // the engine reports a jump twice when it re-encodes a '#' of the fragment
         if (ownCall_) {
             // Reported once control is back in the event loop, after the caller is done.
             deferred_ = true;
@@ -114,6 +117,8 @@ bool HtmlView::isSameDocument(const QUrl& u) const
 
 void HtmlView::arrived()
 {
+    requested_ = false;
+    reported_ = url();
     qCDebug(lcHtml) << objectName() << "arrived at" << url();
     scrollToRepeatedFragment();
     run("AfterNavigate", afterNavigate_);

@@ -51,6 +51,7 @@ private:
     void scrollToRepeatedFragment();
     bool isSameDocument(const QUrl& url) const;
 
+    QUrl reported_;         // the location last reported as an arrival
     QUrl document_;         // the last document that finished loading, without fragment
     bool ownCall_ = false;  // inside navigate()
     bool requested_ = false;
