@@ -7,6 +7,7 @@
 #include "reading/menus.h"
 #include "reading/page_viewer.h"
 #include "ui/error_report.h"
+#include "ui/font_stand_ins.h"
 #include "ui/library_pictures.h"
 #include "ui/screens.h"
 #include "ui/settings_screen.h"
@@ -27,6 +28,7 @@ namespace tv {
 TForm1::TForm1(const ContentLibrary& library, ErrorReport& errors)
     : library_(library), errors_(errors)
 {
+    InstallFontStandIns();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

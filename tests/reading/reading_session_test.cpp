@@ -239,3 +239,50 @@ TEST(ReadingSession, FailuresGoToTheErrorReportAndTheViewerStaysAsItWas)
     EXPECT_FALSE(showing(noSelection, "LB2")) << "the list was closed before the failing read";
     EXPECT_EQ(str(noSelection, "CurrentPage"), QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"));
 }
+
+TEST(ReadingSession, PageListToolBarAndSlideshowEntry)
+{
+    FixtureLibrary lib;
+    lib.writeReadingBasics();
+    for (int i = 0; i < 24; ++i)
+        lib.writePage(QStringLiteral("UK/GEOGRAPHY/PAGE %1.htm").arg(i, 2, 10, QLatin1Char('0')));
+    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography + QStringLiteral(
+        "settle\ntick T1 11\n"
+        "move Image38\nclick Image38\ndump\n"                 // the list opens over the view
+        "select LB2 3\ndblclick LB2 10 30\ndump\n"            // the entry under the pointer opens
+        "tick T1 11\nsettle\nmove Image38\nclick Image38\nmove Image2\nclick Image102\ndump\n"
+        "move flag12\nclick flag22\nmove menu16\nclick menu26\ndump\n"
+        "move Image2\nclick Image102\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\n"
+        "move Image34\nclick Image34\ndump\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    ASSERT_EQ(r.dumps.size(), 5u);
+    const auto& open = r.dumps[0];
+    EXPECT_TRUE(showing(open, "LB2"));
+    EXPECT_EQ(ctl(open, "LB2").value(QStringLiteral("topIndex")).toInt(), 1) << "opens scrolled by one entry";
+    EXPECT_FALSE(showing(open, "PHTML1"));
+    EXPECT_TRUE(showing(open, "Image37"));
+    EXPECT_FALSE(showing(open, "Image38"));
+
+    const auto& chosen = r.dumps[1];
+    EXPECT_FALSE(showing(chosen, "LB2"));
+    const QJsonArray list = ctl(chosen, "LB2").value(QStringLiteral("items")).toArray();
+    const int chosenIndex = 1 + 1; // top index 1, second row under the pointer
+    EXPECT_EQ(str(chosen, "CurrentPage"), list[chosenIndex].toString());
+    EXPECT_EQ(ctl(chosen, "Edit2").value(QStringLiteral("text")).toString(), QStringLiteral(" ") + list[chosenIndex].toString());
+    EXPECT_TRUE(showing(chosen, "FashionPanel9")) << "the loading box runs again";
+
+    const auto& menu = r.dumps[2];
+    EXPECT_FALSE(ctl(menu, "LB2").value(QStringLiteral("visible")).toBool()) << "MAIN MENU closed the list";
+    EXPECT_EQ(frontScreen(menu), QStringLiteral("FashionPanel3"));
+
+    const auto& slides = r.dumps[3];
+    EXPECT_EQ(frontScreen(slides), QStringLiteral("FashionPanel5"));
+    EXPECT_EQ(ctl(slides, "FashionPanel5").value(QStringLiteral("title")).toString(), QStringLiteral("> UK > SLIDESHOW"));
+    EXPECT_EQ(str(slides, "ViewMode"), QStringLiteral("slideshow"));
+    EXPECT_TRUE(slides.value(QStringLiteral("errors")).toArray().isEmpty());
+
+    const auto& stopped = r.dumps[4];
+    EXPECT_FALSE(ctl(stopped, "Image8").value(QStringLiteral("visible")).toBool()) << "BACK gone for good";
+    EXPECT_TRUE(ctl(stopped, "Image10").value(QStringLiteral("visible")).toBool());
+    EXPECT_EQ(z(stopped, "Image34"), 0);
+}
