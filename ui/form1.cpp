@@ -25,9 +25,10 @@ Q_LOGGING_CATEGORY(lcStartup, "tv.startup")
 
 namespace tv {
 
-TForm1::TForm1(const ContentLibrary& library, ErrorReport& errors)
+TForm1::TForm1(const ContentLibrary& library, ErrorReport& errors, Clock clock)
     : library_(library), errors_(errors)
 {
+    ctx_.manualClock = clock == Clock::Scripted;
     InstallFontStandIns();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));

@@ -32,7 +32,10 @@ public:
     static constexpr int kDesignWidth = 1016;
     static constexpr int kDesignHeight = 718;
 
-    TForm1(const ContentLibrary& library, ErrorReport& errors);
+    // Scripted: timers tick only when a script says so.
+    enum class Clock { Real, Scripted };
+
+    TForm1(const ContentLibrary& library, ErrorReport& errors, Clock clock = Clock::Real);
     ~TForm1() override;
 
     // The creation handler: the start-up sequence, each step guarded so that a

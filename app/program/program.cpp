@@ -5,7 +5,6 @@
 #include "app/script/script_runner.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
-#include "ui/toolkit/timer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,11 +76,9 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tessavelle"));
     QApplication::setQuitOnLastWindowClosed(true);
 
-    if (script)
-        tk::Timer::setManualClock(true);
     ContentLibrary library(QFileInfo(libraryDir).absoluteFilePath());
     ErrorReport errors(script ? ErrorReport::Mode::Recorded : ErrorReport::Mode::Interactive);
-    TForm1 Form1(library, errors);
+    TForm1 Form1(library, errors, script ? TForm1::Clock::Scripted : TForm1::Clock::Real);
     Form1.show();
 
     if (!script)

@@ -18,6 +18,8 @@ class ControlRegistry;
 struct ControlContext {
     Dispatcher& dispatcher;
     ControlRegistry& registry;
+    // In a scripted session timers never tick by themselves: the script drives them.
+    bool manualClock = false;
 };
 
 enum class Layer { Graphic, Windowed };

@@ -4,15 +4,6 @@
 
 namespace tv::tk {
 
-namespace {
-bool manualClock = false;
-}
-
-void Timer::setManualClock(bool manual)
-{
-    manualClock = manual;
-}
-
 Timer::Timer(ControlContext& ctx, QObject* parent, const QString& name, int intervalMs,
              bool enabled)
     : QObject(parent), ctx_(ctx), interval_(intervalMs), enabled_(enabled)
@@ -43,7 +34,7 @@ void Timer::tick()
 
 void Timer::sync()
 {
-    if (enabled_ && !manualClock)
+    if (enabled_ && !ctx_.manualClock)
         clock_.start();
     else
         clock_.stop();

@@ -1,6 +1,6 @@
 #pragma once
-// A timer control. In a scripted session timers never tick on their own: the
-// script drives them, so that a session gives the same result every time.
+// A timer control. With the context's manual clock it never ticks on its own:
+// a scripted session drives it, so that a session gives the same result every time.
 #include "ui/toolkit/control.h"
 
 #include <QTimer>
@@ -24,9 +24,6 @@ public:
 
     // One tick, as the clock would give it; nothing when the timer is disabled.
     void tick();
-
-    // Scripted sessions switch the clock off for every timer.
-    static void setManualClock(bool manual);
 
 private:
     void sync();

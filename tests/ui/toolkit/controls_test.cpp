@@ -139,7 +139,7 @@ TEST_F(ToolkitTest, ListTopIndexGaugeAndTimerKeepToTheirRanges)
     EXPECT_EQ(gauge->position(), 0);
 
     int ticks = 0;
-    Timer::setManualClock(true);
+    ctx.manualClock = true;
     auto* timer = new Timer(ctx, &window, QStringLiteral("T"), 50, false);
     timer->setOnTimer([&] { ++ticks; });
     timer->tick();
@@ -147,7 +147,6 @@ TEST_F(ToolkitTest, ListTopIndexGaugeAndTimerKeepToTheirRanges)
     timer->setEnabled(true);
     timer->tick();
     EXPECT_EQ(ticks, 1);
-    Timer::setManualClock(false);
 }
 
 } // namespace
