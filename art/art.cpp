@@ -31,8 +31,7 @@ ArtPicture picture(const QString& name, QSize size, const QString& caption, bool
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(20, 30, 90));
-    p.drawText(QRect(QPoint(0, 0), size).adjusted(3, 3, -3, -3),
-               Qt::AlignCenter | Qt::TextWordWrap, caption);
+    p.drawText(QRect(QPoint(0, 0), size).adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, caption);
     return {image, QStringLiteral("placeholder:") + name};
 }
 

@@ -31,7 +31,7 @@ std::string three(int n)
 }
 
 class Library {
-public:
+  public:
     Library()
     {
         const QString slideshow = dir_.path() + QStringLiteral("/USA/SLIDESHOW");
@@ -52,7 +52,7 @@ public:
 
     QString root() const { return dir_.path(); }
 
-private:
+  private:
     static void touch(const QString& path)
     {
         QFile file(path);
@@ -112,9 +112,8 @@ void BM_ScanPerProbe(benchmark::State& state)
         int found = 0;
         for (int n = 1; n <= 999; ++n) {
             const QString wanted = QString::fromStdString(three(n)) + QStringLiteral(".gif");
-            const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
-                                                             | QDir::Hidden | QDir::System,
-                                                             QDir::Unsorted);
+            const QStringList names = QDir(folder).entryList(
+                QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
             for (const QString& name : names)
                 if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
                     ++found;

@@ -4,8 +4,7 @@ namespace tv {
 
 namespace {
 
-template <std::size_t N>
-const Key* firstKeyIn(std::string_view location, const std::array<Key, N>& keys)
+template <std::size_t N> const Key* firstKeyIn(std::string_view location, const std::array<Key, N>& keys)
 {
     for (const auto& key : keys)
         if (location.find(key.first) != std::string_view::npos)

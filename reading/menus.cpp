@@ -49,8 +49,8 @@ constexpr HoverPair kTopics[] = {
 };
 
 // The countries the flags choose, by slot 1 to 7.
-constexpr const char* kFlagCountries[] = {
-    nullptr, "USA", "UK", "REPUBLIC OF IRELAND", "ENGLAND", "SCOTLAND", "WALES", "NORTHERN IRELAND"};
+constexpr const char* kFlagCountries[] = {nullptr,   "USA",      "UK",    "REPUBLIC OF IRELAND",
+                                          "ENGLAND", "SCOTLAND", "WALES", "NORTHERN IRELAND"};
 
 // The topic clicks, by slot 1 to 8.
 constexpr const char* kTopicClicks[] = {nullptr,       "menu21Click", "menu22Click",
@@ -75,17 +75,15 @@ bool noHandCursor(const char* name)
 } // namespace
 
 Menus::Menus(TForm1& form)
-    : FashionPanel3(form.screens().FashionPanel3), FashionPanel4(form.screens().FashionPanel4),
-      form_(form)
+    : FashionPanel3(form.screens().FashionPanel3), FashionPanel4(form.screens().FashionPanel4), form_(form)
 {
     auto& ctx = form.context();
 
-    Image4 = artPicture(ctx, FashionPanel3, "Image4", {0, 0, 278, 40},
-                        QStringLiteral("menu/select_country"), "SELECT COUNTRY!", false);
-    Panel14 = new tk::Panel(ctx, FashionPanel3, QStringLiteral("Panel14"), {115, 96, 806, 593},
-                            tk::kWindowBlue);
-    Image6 = artPicture(ctx, Panel14, "Image6", {34, 240, 630, 59}, QStringLiteral("menu/brace"),
-                        "", false);
+    Image4 = artPicture(ctx, FashionPanel3, "Image4", {0, 0, 278, 40}, QStringLiteral("menu/select_country"),
+                        "SELECT COUNTRY!", false);
+    Panel14 =
+        new tk::Panel(ctx, FashionPanel3, QStringLiteral("Panel14"), {115, 96, 806, 593}, tk::kWindowBlue);
+    Image6 = artPicture(ctx, Panel14, "Image6", {34, 240, 630, 59}, QStringLiteral("menu/brace"), "", false);
     // Highlighted twins first, so that a twin shown at start (menu29) lies beneath its normal picture.
     for (const auto& f : kFlags)
         flag2[f.slot] = artPicture(ctx, Panel14, f.twin, f.twinPlace,
@@ -94,15 +92,15 @@ Menus::Menus(TForm1& form)
         flag1[f.slot] = artPicture(ctx, Panel14, f.normal, f.normalPlace,
                                    QStringLiteral("menu/") + QString::fromLatin1(f.normal), f.caption, false);
 
-    Image5 = artPicture(ctx, FashionPanel4, "Image5", {0, 0, 278, 40},
-                        QStringLiteral("menu/select_topic"), "SELECT TOPIC!", false);
+    Image5 = artPicture(ctx, FashionPanel4, "Image5", {0, 0, 278, 40}, QStringLiteral("menu/select_topic"),
+                        "SELECT TOPIC!", false);
     Image68 = new tk::Picture(ctx, FashionPanel4, QStringLiteral("Image68"), {384, 26, 537, 42});
-    Image67 = artPicture(ctx, FashionPanel4, "Image67", {253, 45, 30, 30},
-                         QStringLiteral("menu/diagonal"), "", false);
+    Image67 = artPicture(ctx, FashionPanel4, "Image67", {253, 45, 30, 30}, QStringLiteral("menu/diagonal"),
+                         "", false);
     Panel24 = new tk::Panel(ctx, FashionPanel4, QStringLiteral("Panel24"), {0, 45, 254, 2}, tk::kDarkBlue);
     Panel25 = new tk::Panel(ctx, FashionPanel4, QStringLiteral("Panel25"), {281, 74, 655, 2}, tk::kDarkBlue);
-    Panel15 = new tk::Panel(ctx, FashionPanel4, QStringLiteral("Panel15"), {98, 130, 831, 559},
-                            tk::kWindowBlue);
+    Panel15 =
+        new tk::Panel(ctx, FashionPanel4, QStringLiteral("Panel15"), {98, 130, 831, 559}, tk::kWindowBlue);
     for (const auto& t : kTopics)
         menu2[t.slot] = artPicture(ctx, Panel15, t.twin, t.twinPlace,
                                    QStringLiteral("menu/") + QString::fromLatin1(t.twin), t.caption, true);

@@ -15,7 +15,7 @@ namespace tv {
 class TForm1;
 
 class Menus {
-public:
+  public:
     explicit Menus(TForm1& form);
 
     // Start-up step: the four hover tables.
@@ -28,7 +28,7 @@ public:
 
     void ChooseCountry(const std::string& country); // flag21Click … flag27Click
     void ChooseTopic(const char* click);            // menu21Click … menu29Click, flag28Click
-    void Image102Click();                            // MAIN MENU
+    void Image102Click();                           // MAIN MENU
 
     tk::TitledPanel* FashionPanel3;
     tk::Panel* Panel14;
@@ -48,7 +48,7 @@ public:
     std::array<tk::Picture*, 9> menu1{}; // menu11 … menu17, menu19 by slot
     std::array<tk::Picture*, 9> menu2{}; // menu21 … menu27, menu29 by slot
 
-private:
+  private:
     static void highlight(const HoverTable& pictures, const HoverTable& highlights, int slot);
     static void unhighlightAll(const HoverTable& pictures, const HoverTable& highlights);
 

@@ -4,11 +4,13 @@
 #include "app/library/system_paths.h"
 #include "art/art.h"
 #include "reading/location_keys.h"
+#include "reading/menus.h"
 #include "ui/form1.h"
 #include "ui/screens.h"
 #include "ui/side_bar.h"
 #include "ui/toolkit/colors.h"
-#include "reading/menus.h"
+
+#include <map>
 
 namespace tv {
 
@@ -45,9 +47,8 @@ constexpr ToolPicture kToolBar[] = {
 bool isGreyLook(const char* name)
 {
     const QLatin1String n(name);
-    return n == QLatin1String("Image79") || n == QLatin1String("Image10") ||
-           n == QLatin1String("Image11") || n == QLatin1String("Image73") ||
-           n == QLatin1String("Image78");
+    return n == QLatin1String("Image79") || n == QLatin1String("Image10") || n == QLatin1String("Image11") ||
+           n == QLatin1String("Image73") || n == QLatin1String("Image78");
 }
 
 tk::Picture* artPicture(tk::ControlContext& ctx, QWidget* parent, const char* name, QRect place,
@@ -92,8 +93,8 @@ PageViewer::PageViewer(TForm1& form) : FashionPanel6(form.screens().FashionPanel
     Panel12->hide();
     Panel12->setEnabledFlag(false);
 
-    FashionPanel9 = new tk::TitledPanel(ctx, fp, QStringLiteral("FashionPanel9"), {344, 288, 233, 57},
-                                        "Loading...", 2);
+    FashionPanel9 =
+        new tk::TitledPanel(ctx, fp, QStringLiteral("FashionPanel9"), {344, 288, 233, 57}, "Loading...", 2);
     Gauge1 = new tk::Gauge(ctx, FashionPanel9, QStringLiteral("Gauge1"), {8, 29, 217, 20},
                            tk::Gauge::Form::HorizontalBar, 20, tk::kDarkBlue, tk::kWindowBlue);
     FashionPanel9->hide();
@@ -173,8 +174,8 @@ void PageViewer::OpenTopic()
         if (library.fileExists(page)) {
             PHTML1->Homepage = page;
             PHTML1->ShowHomepage();
-            const bool mapActive = s.CurrentTopic == "TESTS" ||
-                                   (s.CurrentTopic == "GEOGRAPHY" && s.CurrentCountry != "USA");
+            const bool mapActive =
+                s.CurrentTopic == "TESTS" || (s.CurrentTopic == "GEOGRAPHY" && s.CurrentCountry != "USA");
             if (mapActive) {
                 tk::BringToFront(Image47);
                 tk::SendToBack(Image73);
@@ -244,9 +245,9 @@ void PageViewer::Image38Click()
     Image38->hide();
     Image37->show();
     Panel12->show();
-    for (QWidget* w : {static_cast<QWidget*>(PHTML1), static_cast<QWidget*>(Panel5),
-                       static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3),
-                       static_cast<QWidget*>(Panel7)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PHTML1), static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel2),
+          static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel7)})
         w->hide();
 }
 
@@ -256,9 +257,9 @@ void PageViewer::Image37Click()
     Image38->show();
     Image37->hide();
     Panel12->hide();
-    for (QWidget* w : {static_cast<QWidget*>(PHTML1), static_cast<QWidget*>(Panel5),
-                       static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3),
-                       static_cast<QWidget*>(Panel7)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PHTML1), static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel2),
+          static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel7)})
         w->show();
 }
 

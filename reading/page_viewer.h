@@ -19,7 +19,7 @@ namespace tv {
 class TForm1;
 
 class PageViewer {
-public:
+  public:
     explicit PageViewer(TForm1& form);
 
     void OpenTopic();
@@ -68,7 +68,7 @@ public:
     tk::Edit* Edit2;
     tk::Timer* T1;
 
-private:
+  private:
     void StartLoadingIndicator();
     void ShowPseudoTopic(const std::string& file, const std::string& pageField);
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace tv {
 
 class ErrorReport {
-public:
+  public:
     enum class Mode { Interactive, Recorded };
 
     explicit ErrorReport(Mode mode) : mode_(mode) {}
@@ -20,7 +20,7 @@ public:
     void report(const QString& message);
     const QStringList& messages() const { return messages_; }
 
-private:
+  private:
     Mode mode_;
     QWidget* window_ = nullptr;
     QStringList messages_;

@@ -86,10 +86,10 @@ void TForm1::FormCreate()
         s.PhotoBoxWidth = 920;
     });
     step("name tables", [&] {
-        const char* countries[] = {"USA", "UK", "REPUBLIC OF IRELAND", "ENGLAND", "NORTHERN IRELAND",
+        const char* countries[] = {"USA",      "UK",   "REPUBLIC OF IRELAND", "ENGLAND", "NORTHERN IRELAND",
                                    "SCOTLAND", "WALES"};
-        const char* topics[] = {"CULTURE", "GEOGRAPHY", "GOVERNMENT AND POLITICS", "HISTORY",
-                                "SLIDESHOW", "TESTS", "SOCIETY"};
+        const char* topics[] = {"CULTURE", "GEOGRAPHY", "GOVERNMENT AND POLITICS", "HISTORY", "SLIDESHOW",
+                                "TESTS",   "SOCIETY"};
         for (int k = 1; k <= 7; ++k) {
             s.CountryNames[k] = countries[k - 1];
             s.TopicNames[k] = topics[k - 1];
@@ -102,8 +102,7 @@ void TForm1::FormCreate()
         LoadPlaceFile(library_, ContentRootLower + "maps\\blindmapUK.txt", 1, s.PlaceTable, s.LineFields);
     });
     step("USA places", [&] {
-        LoadPlaceFile(library_, ContentRootLower + "maps\\blindmapUSA.txt", 101, s.PlaceTable,
-                      s.LineFields);
+        LoadPlaceFile(library_, ContentRootLower + "maps\\blindmapUSA.txt", 101, s.PlaceTable, s.LineFields);
     });
     step("slide map", [&] { s.SlideMapShown = false; });
     step("BACK and FORWARD", [&] {

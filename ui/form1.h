@@ -28,7 +28,7 @@ class Shape;
 }
 
 class TForm1 : public QWidget {
-public:
+  public:
     static constexpr int kDesignWidth = 1016;
     static constexpr int kDesignHeight = 718;
 
@@ -66,7 +66,7 @@ public:
     void setClientSize(int width, int height);
     void centre();
 
-private:
+  private:
     // Runs one start-up step; a failure goes to the default error report.
     void step(const char* what, const std::function<void()>& body);
 

@@ -7,8 +7,7 @@
 
 namespace tv {
 
-void LoadLibraryPicture(tk::Picture& picture, const ContentLibrary& library,
-                        const std::string& systemPath)
+void LoadLibraryPicture(tk::Picture& picture, const ContentLibrary& library, const std::string& systemPath)
 {
     const QImage image = library.loadPicture(systemPath);
     const auto real = library.resolve(systemPath);

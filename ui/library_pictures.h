@@ -10,7 +10,6 @@ namespace tk {
 class Picture;
 }
 
-void LoadLibraryPicture(tk::Picture& picture, const ContentLibrary& library,
-                        const std::string& systemPath);
+void LoadLibraryPicture(tk::Picture& picture, const ContentLibrary& library, const std::string& systemPath);
 
 } // namespace tv

@@ -9,7 +9,7 @@ namespace tv {
 class TForm1;
 
 class Screens {
-public:
+  public:
     static constexpr QRect kScreenRect{74, 9, 935, 700};
 
     explicit Screens(TForm1& form);

@@ -24,8 +24,8 @@ QFont choiceFont()
 SettingsScreen::SettingsScreen(TForm1& form) : Panel6(form.screens().Panel6)
 {
     auto& ctx = form.context();
-    PHTML3 = new tk::HtmlView(ctx, Panel6, QStringLiteral("PHTML3"), QRect(4, 4, 927, 691),
-                              form.profile(), form.library());
+    PHTML3 = new tk::HtmlView(ctx, Panel6, QStringLiteral("PHTML3"), QRect(4, 4, 927, 691), form.profile(),
+                              form.library());
     Panel27 = new tk::Panel(ctx, Panel6, QStringLiteral("Panel27"), QRect(4, 4, 927, 2), tk::kDarkBlue);
     Panel29 = new tk::Panel(ctx, Panel6, QStringLiteral("Panel29"), QRect(4, 4, 2, 691), tk::kDarkBlue);
     Panel30 = new tk::Panel(ctx, Panel6, QStringLiteral("Panel30"), QRect(4, 694, 927, 2), tk::kDarkBlue);
@@ -34,16 +34,15 @@ SettingsScreen::SettingsScreen(TForm1& form) : Panel6(form.screens().Panel6)
 
     FPanel1 = new tk::TitledPanel(ctx, Panel6, QStringLiteral("FPanel1"), QRect(136, 364, 265, 246),
                                   "Settings...", 2);
-    FashionPanel1 = new tk::TitledPanel(ctx, FPanel1, QStringLiteral("FashionPanel1"),
-                                        QRect(16, 40, 233, 73), "Screen size", 2);
+    FashionPanel1 = new tk::TitledPanel(ctx, FPanel1, QStringLiteral("FashionPanel1"), QRect(16, 40, 233, 73),
+                                        "Screen size", 2);
     RadioButton1 = new tk::RadioButton(ctx, FashionPanel1, QStringLiteral("RadioButton1"),
                                        QRect(24, 40, 89, 17), kSize800x600);
     RadioButton2 = new tk::RadioButton(ctx, FashionPanel1, QStringLiteral("RadioButton2"),
                                        QRect(128, 40, 89, 17), kSize1024x768);
     FashionPanel2 = new tk::TitledPanel(ctx, FPanel1, QStringLiteral("FashionPanel2"),
                                         QRect(16, 128, 233, 73), "Voices", 2);
-    cb1 = new tk::CheckBox(ctx, FashionPanel2, QStringLiteral("cb1"), QRect(24, 40, 97, 17),
-                           "Sound hints");
+    cb1 = new tk::CheckBox(ctx, FashionPanel2, QStringLiteral("cb1"), QRect(24, 40, 97, 17), "Sound hints");
     for (QWidget* w : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
                        static_cast<QWidget*>(cb1)}) {
         w->setFont(choiceFont());

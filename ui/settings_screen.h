@@ -11,7 +11,7 @@ namespace tv {
 class TForm1;
 
 class SettingsScreen {
-public:
+  public:
     explicit SettingsScreen(TForm1& form);
 
     tk::Panel* Panel6;

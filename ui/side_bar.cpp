@@ -46,8 +46,8 @@ SideBar::SideBar(TForm1& form)
         auto* p = new tk::Picture(form.context(), &form, name, d.place);
         // The band is taller than its control and is cut at the control's height.
         const QSize artSize = name == QLatin1String("Image3") ? QSize(60, 368) : d.place.size();
-        const auto art = art::picture(QString::fromLatin1(d.art), artSize,
-                                      QString::fromLatin1(d.caption), d.highlighted);
+        const auto art =
+            art::picture(QString::fromLatin1(d.art), artSize, QString::fromLatin1(d.caption), d.highlighted);
         p->setPicture(art.image, art.source);
         if (d.hint)
             p->setHint(QString::fromLatin1(d.hint), !d.highlighted);
@@ -98,11 +98,29 @@ void SideBar::SideBarReset()
     unhighlight(Image13, Image7);
 }
 
-void SideBar::Image13MouseMove() { highlight(Image13, Image7); }
-void SideBar::Image2MouseMove() { highlight(Image2, Image102); }
-void SideBar::Image12MouseMove() { highlight(Image12, Image112); }
-void SideBar::Image1MouseMove() { highlight(Image1, Image101); }
-void SideBar::Image3MouseMove() { unhighlight(Image13, Image7); }
-void SideBar::Shape1MouseMove() { SideBarReset(); }
+void SideBar::Image13MouseMove()
+{
+    highlight(Image13, Image7);
+}
+void SideBar::Image2MouseMove()
+{
+    highlight(Image2, Image102);
+}
+void SideBar::Image12MouseMove()
+{
+    highlight(Image12, Image112);
+}
+void SideBar::Image1MouseMove()
+{
+    highlight(Image1, Image101);
+}
+void SideBar::Image3MouseMove()
+{
+    unhighlight(Image13, Image7);
+}
+void SideBar::Shape1MouseMove()
+{
+    SideBarReset();
+}
 
 } // namespace tv

@@ -10,7 +10,7 @@ namespace tv {
 class TForm1;
 
 class SideBar {
-public:
+  public:
     explicit SideBar(TForm1& form);
 
     // Every pair back to its normal picture: EXIT, SETTINGS, MAIN MENU, SEARCH.
@@ -37,7 +37,7 @@ public:
     tk::Picture* Image64;
     tk::Picture* Image63;
 
-private:
+  private:
     static void highlight(tk::Picture* normal, tk::Picture* twin);
     static void unhighlight(tk::Picture* normal, tk::Picture* twin);
 };

@@ -7,10 +7,8 @@ namespace tv {
 
 StartPicture::StartPicture(TForm1& form)
     : Panel33(form.screens().Panel33),
-      Image75(new tk::Picture(form.context(), Panel33, QStringLiteral("Image75"),
-                              QRect(168, 64, 600, 575))),
-      Timer1(new tk::Timer(form.context(), &form, QStringLiteral("Timer1"), 1000, true)),
-      form_(form)
+      Image75(new tk::Picture(form.context(), Panel33, QStringLiteral("Image75"), QRect(168, 64, 600, 575))),
+      Timer1(new tk::Timer(form.context(), &form, QStringLiteral("Timer1"), 1000, true)), form_(form)
 {
     Timer1->setOnTimer([this] { Timer1Timer(); });
 }

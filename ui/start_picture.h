@@ -10,7 +10,7 @@ namespace tv {
 class TForm1;
 
 class StartPicture {
-public:
+  public:
     explicit StartPicture(TForm1& form);
 
     void Timer1Timer();
@@ -21,7 +21,7 @@ public:
     tk::Picture* Image75;
     tk::Timer* Timer1;
 
-private:
+  private:
     TForm1& form_;
 };
 

@@ -52,11 +52,9 @@ std::optional<QStringList> componentsBelowRoot(std::string_view systemPath)
 } // namespace
 
 ContentLibrary::ContentLibrary(QString rootDirectory)
-    : root_(QDir::cleanPath(QDir(rootDirectory).absolutePath())),
-      rootBytes_(QFile::encodeName(root_)),
+    : root_(QDir::cleanPath(QDir(rootDirectory).absolutePath())), rootBytes_(QFile::encodeName(root_)),
       cache_(std::make_shared<DirectoryCache>())
-{
-}
+{}
 
 // A lookup depends on the listing of every folder on the way. An exact hit
 // cannot be displaced by any change to its folder short of removing or
@@ -94,8 +92,8 @@ std::optional<ContentLibrary::Lookup> ContentLibrary::walk(const QStringList& co
         }
         const auto match = listing->find(components.at(i));
         const bool last = i + 1 == components.size();
-        if (!checkEveryFolder && (!match || !match->exact || last)
-            && !DirectoryCache::isCurrent(result.real, *listing))
+        if (!checkEveryFolder && (!match || !match->exact || last) &&
+            !DirectoryCache::isCurrent(result.real, *listing))
             return std::nullopt;
         if (!match)
             break;
@@ -144,8 +142,8 @@ bool ContentLibrary::isKind(const Lookup& lookup, bool folder)
     if (lookup.type == DT_REG || lookup.type == DT_DIR)
         return (lookup.type == DT_DIR) == folder;
     struct stat state {};
-    return ::stat(lookup.real.constData(), &state) == 0
-        && (folder ? S_ISDIR(state.st_mode) : S_ISREG(state.st_mode));
+    return ::stat(lookup.real.constData(), &state) == 0 &&
+           (folder ? S_ISDIR(state.st_mode) : S_ISREG(state.st_mode));
 }
 
 bool ContentLibrary::fileExists(std::string_view systemPath) const
@@ -182,8 +180,7 @@ std::string ContentLibrary::readBytes(std::string_view systemPath) const
         fail(systemPath, "not found");
     // Non-blocking, so that a pipe or device standing where a file should be
     // cannot hold the program at open.
-    const int fd = ::open(QFile::encodeName(*real).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(*real).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         fail(systemPath, std::string("cannot be opened (") + std::strerror(errno) + ")");
     struct Closer {
@@ -196,8 +193,8 @@ std::string ContentLibrary::readBytes(std::string_view systemPath) const
     if (!S_ISREG(state.st_mode))
         fail(systemPath, "is not a file");
     if (state.st_size > kMaxFileBytes)
-        fail(systemPath, "is too large (" + std::to_string(state.st_size) + " bytes; at most "
-                             + std::to_string(kMaxFileBytes) + ")");
+        fail(systemPath, "is too large (" + std::to_string(state.st_size) + " bytes; at most " +
+                             std::to_string(kMaxFileBytes) + ")");
     // One byte more than the bound, so that a file that grew past it since
     // fstat is caught too.
     const auto limit = static_cast<std::size_t>(kMaxFileBytes) + 1;
@@ -222,8 +219,7 @@ std::string ContentLibrary::readBytes(std::string_view systemPath) const
     return content;
 }
 
-QImage ContentLibrary::loadPicture(std::string_view systemPath, QSize maxSize,
-                                   QSize* naturalSize) const
+QImage ContentLibrary::loadPicture(std::string_view systemPath, QSize maxSize, QSize* naturalSize) const
 {
     const std::string data = readBytes(systemPath);
     return decodePicture(data, libraryFileName(systemPath), maxSize, naturalSize);

@@ -18,7 +18,7 @@ namespace tv {
 class DirectoryCache;
 
 class ContentLibrary {
-public:
+  public:
     // rootDirectory is made absolute and clean; copies share one listing cache.
     explicit ContentLibrary(QString rootDirectory);
 
@@ -44,8 +44,7 @@ public:
     // Names (Windows-1250) of the entries of a folder whose names end in
     // "." + extension, compared without regard to case; files and sub-folders,
     // hidden entries included, in the order the file system lists them.
-    std::vector<std::string> listFolder(std::string_view folderSystemPath,
-                                        std::string_view extension) const;
+    std::vector<std::string> listFolder(std::string_view folderSystemPath, std::string_view extension) const;
 
     // The whole content of a file, for the text reader. Throws LibraryError
     // naming the file when it is missing, is not a regular file, cannot be
@@ -61,15 +60,14 @@ public:
     // size before any scaling. JPEGs come back as Format_RGB32. Throws
     // LibraryError naming the file when it is missing, unreadable, does not
     // decode, is cut short, or is too large to hold in memory.
-    QImage loadPicture(std::string_view systemPath, QSize maxSize = {},
-                       QSize* naturalSize = nullptr) const;
+    QImage loadPicture(std::string_view systemPath, QSize maxSize = {}, QSize* naturalSize = nullptr) const;
 
     // The system path ("C:\Tessavelle\...") of a real path inside the library,
     // or nothing for a path outside it. Used to report a view's location in
     // the system's own terms.
     std::optional<std::string> systemPathOf(const QString& realPath) const;
 
-private:
+  private:
     struct Lookup {
         bool underRoot = false; // the path is below the root and stays there
         bool found = false;     // every component exists

@@ -24,9 +24,8 @@ std::int64_t nanoseconds(const timespec& t)
 
 bool sameDirectoryState(const struct stat& a, const struct stat& b)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino
-        && nanoseconds(a.st_mtim) == nanoseconds(b.st_mtim)
-        && nanoseconds(a.st_ctim) == nanoseconds(b.st_ctim);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && nanoseconds(a.st_mtim) == nanoseconds(b.st_mtim) &&
+           nanoseconds(a.st_ctim) == nanoseconds(b.st_ctim);
 }
 
 std::shared_ptr<DirectoryListing> readDirectory(const QByteArray& path)
@@ -69,13 +68,13 @@ std::shared_ptr<const DirectoryListing> DirectoryCache::kept(const QByteArray& p
 bool DirectoryCache::isCurrent(const QByteArray& path, const DirectoryListing& listing)
 {
     struct stat state {};
-    return listing.settled_ && ::stat(path.constData(), &state) == 0 && S_ISDIR(state.st_mode)
-        && sameDirectoryState(listing.identity_, state);
+    return listing.settled_ && ::stat(path.constData(), &state) == 0 && S_ISDIR(state.st_mode) &&
+           sameDirectoryState(listing.identity_, state);
 }
 
 std::shared_ptr<const DirectoryListing> DirectoryCache::listing(const QByteArray& path)
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat state {};
     if (::stat(path.constData(), &state) != 0 || !S_ISDIR(state.st_mode)) {

@@ -18,7 +18,7 @@
 namespace tv {
 
 class DirectoryListing {
-public:
+  public:
     // Entry names as the file system gives them (bytes) and as text (UTF-8),
     // in the order the file system lists them; "." and ".." left out.
     std::vector<QByteArray> raw;
@@ -36,7 +36,7 @@ public:
     // equal to it without regard to case.
     std::optional<Match> find(const QString& name) const;
 
-private:
+  private:
     friend class DirectoryCache;
     QHash<QString, std::size_t> exact_;
     QHash<QString, std::size_t> folded_;
@@ -45,7 +45,7 @@ private:
 };
 
 class DirectoryCache {
-public:
+  public:
     // The current listing of the directory at `path`, or null when there is
     // no directory there (or it cannot be listed).
     std::shared_ptr<const DirectoryListing> listing(const QByteArray& path);
@@ -56,7 +56,7 @@ public:
     // Whether a kept listing still describes the directory at `path`: one stat.
     static bool isCurrent(const QByteArray& path, const DirectoryListing& listing);
 
-private:
+  private:
     std::mutex mutex_;
     QHash<QByteArray, std::shared_ptr<const DirectoryListing>> listings_;
 };

@@ -7,8 +7,8 @@
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace tv {
 namespace {
@@ -47,8 +47,7 @@ void onMessage(j_common_ptr cinfo, int level)
     const int code = cinfo->err->msg_code;
     auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
     const bool needsEveryByte = decompress->progressive_mode || decompress->arith_code;
-    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC
-        || (code == JWRN_JPEG_EOF && needsEveryByte))
+    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || (code == JWRN_JPEG_EOF && needsEveryByte))
         onError(cinfo);
     cinfo->err->num_warnings++;
     char text[JMSG_LENGTH_MAX];
@@ -116,7 +115,7 @@ bool runDecode(JpegJob* job, const unsigned char* data, unsigned long size, QSiz
     }
     jpeg_start_decompress(cinfo);
     JSAMPARRAY cmykRow = cmyk ? (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo),
-                                                           JPOOL_IMAGE, cinfo->output_width * 4, 1)
+                                                            JPOOL_IMAGE, cinfo->output_width * 4, 1)
                               : nullptr;
     while (cinfo->output_scanline < cinfo->output_height) {
         uchar* line = job->image.scanLine(int(cinfo->output_scanline));
@@ -144,18 +143,17 @@ bool runDecode(JpegJob* job, const unsigned char* data, unsigned long size, QSiz
     return true;
 }
 
-QImage decodeJpeg(std::string_view data, const std::string& fileName, QSize maxSize,
-                  QSize* naturalSize)
+QImage decodeJpeg(std::string_view data, const std::string& fileName, QSize maxSize, QSize* naturalSize)
 {
     JpegJob job{};
     const bool ok = runDecode(&job, reinterpret_cast<const unsigned char*>(data.data()),
                               static_cast<unsigned long>(data.size()), maxSize);
     jpeg_destroy_decompress(&job.cinfo);
     if (!ok) {
-        const std::string reason = job.refusal
-            ? std::string(job.refusal) + " (" + std::to_string(job.natural.width()) + " x "
-                + std::to_string(job.natural.height()) + ")"
-            : "is not a readable JPEG picture (" + std::string(job.errors.message) + ")";
+        const std::string reason =
+            job.refusal ? std::string(job.refusal) + " (" + std::to_string(job.natural.width()) + " x " +
+                              std::to_string(job.natural.height()) + ")"
+                        : "is not a readable JPEG picture (" + std::string(job.errors.message) + ")";
         throw LibraryError(fileName + ": " + reason);
     }
     if (naturalSize)
@@ -178,26 +176,22 @@ QImage decodeBmp(std::string_view data, const std::string& fileName, QSize* natu
 
 int jpegScaleEighths(QSize natural, QSize maxSize)
 {
-    if (maxSize.width() <= 0 || maxSize.height() <= 0 || natural.width() <= 0
-        || natural.height() <= 0)
+    if (maxSize.width() <= 0 || maxSize.height() <= 0 || natural.width() <= 0 || natural.height() <= 0)
         return 8;
     if (natural.width() <= maxSize.width() && natural.height() <= maxSize.height())
         return 8;
     // The fit scales by min(maxW / w, maxH / h); the smallest k with
     // k / 8 ≥ that factor is the smaller of the two ceilings.
-    const auto ceilEighths = [](std::int64_t box, std::int64_t side) {
-        return (8 * box + side - 1) / side;
-    };
+    const auto ceilEighths = [](std::int64_t box, std::int64_t side) { return (8 * box + side - 1) / side; };
     const std::int64_t k = std::min(ceilEighths(maxSize.width(), natural.width()),
                                     ceilEighths(maxSize.height(), natural.height()));
     return int(std::clamp<std::int64_t>(k, 1, 8));
 }
 
-QImage decodePicture(std::string_view data, const std::string& fileName, QSize maxSize,
-                     QSize* naturalSize)
+QImage decodePicture(std::string_view data, const std::string& fileName, QSize maxSize, QSize* naturalSize)
 {
-    if (data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0xFF
-        && static_cast<unsigned char>(data[1]) == 0xD8)
+    if (data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0xFF &&
+        static_cast<unsigned char>(data[1]) == 0xD8)
         return decodeJpeg(data, fileName, maxSize, naturalSize);
     if (data.size() >= 2 && data[0] == 'B' && data[1] == 'M')
         return decodeBmp(data, fileName, naturalSize);

@@ -10,8 +10,7 @@
 namespace tv {
 
 // Throws LibraryError whose message starts with fileName.
-QImage decodePicture(std::string_view data, const std::string& fileName, QSize maxSize,
-                     QSize* naturalSize);
+QImage decodePicture(std::string_view data, const std::string& fileName, QSize maxSize, QSize* naturalSize);
 
 // The k/8 (1 ≤ k ≤ 8) that decodes a picture of natural size so that it
 // still covers its fit into maxSize; 8 when it fits already or maxSize is

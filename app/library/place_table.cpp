@@ -25,8 +25,8 @@ std::int32_t coordinate(const std::string& field, std::string_view systemPath, i
 {
     std::int32_t value = 0;
     if (!parseWholeNumber(field, value))
-        throw LibraryError(libraryFileName(systemPath) + " line " + std::to_string(lineNumber)
-                           + ": " + quoted(field) + " is not a whole number");
+        throw LibraryError(libraryFileName(systemPath) + " line " + std::to_string(lineNumber) + ": " +
+                           quoted(field) + " is not a whole number");
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The blind-map places: UK places from slot 1, USA places from slot 101.
 #include "app/library/split_fields.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,8 +36,8 @@ struct PlaceTable {
 // ('maps/blindmapUK.txt line 7: "12a" is not a whole number'); the places
 // read before it stay, and the slot of that line is left as it was. A file
 // that exists but cannot be read throws LibraryError naming it.
-void LoadPlaceFile(const ContentLibrary& library, std::string_view systemPath,
-                   int firstSlot, PlaceTable& table, LineFields& fields);
+void LoadPlaceFile(const ContentLibrary& library, std::string_view systemPath, int firstSlot,
+                   PlaceTable& table, LineFields& fields);
 
 // Whole-number conversion of a field: optional sign, decimal
 // digits, 32-bit range; anything else is no whole number.

@@ -8,8 +8,7 @@ namespace tv {
 void SplitFields(std::string_view line, int n, LineFields& fields)
 {
     if (n < 1 || n > 10)
-        throw std::out_of_range("SplitFields: field count " + std::to_string(n)
-                                + " is not between 1 and 10");
+        throw std::out_of_range("SplitFields: field count " + std::to_string(n) + " is not between 1 and 10");
     std::string_view s = line; // a view: the caller's line is never touched
     for (int k = 1; k <= n; ++k) {
         std::string& field = fields.slot[k];

@@ -10,9 +10,8 @@ namespace {
 bool asciiEqualIgnoringCase(std::string_view a, std::string_view b)
 {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 } // namespace
@@ -21,8 +20,7 @@ std::optional<std::string_view> pathBelowRoot(std::string_view systemPath)
 {
     // "C:\Tessavelle" without its closing backslash.
     const std::string_view root = std::string_view(ContentRoot).substr(0, ContentRoot.size() - 1);
-    if (systemPath.size() < root.size()
-        || !asciiEqualIgnoringCase(systemPath.substr(0, root.size()), root))
+    if (systemPath.size() < root.size() || !asciiEqualIgnoringCase(systemPath.substr(0, root.size()), root))
         return std::nullopt;
     std::string_view rest = systemPath.substr(root.size());
     if (rest.empty())

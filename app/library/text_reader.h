@@ -8,7 +8,7 @@
 namespace tv {
 
 class TextReader {
-public:
+  public:
     explicit TextReader(std::string content);
 
     // True when nothing (or only 0x1A) follows the last line end read.
@@ -16,7 +16,7 @@ public:
     // The next line without its line end; an empty string at the end.
     std::string readLine();
 
-private:
+  private:
     std::string content_;
     std::size_t pos_ = 0;
 };

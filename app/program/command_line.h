@@ -7,11 +7,11 @@
 namespace tv {
 
 struct CommandLine {
-    QString library;     // empty: chosen by the rules of chooseLibrary
-    QString script;      // empty: an ordinary interactive run
+    QString library; // empty: chosen by the rules of chooseLibrary
+    QString script;  // empty: an ordinary interactive run
     bool help = false;
     bool version = false;
-    QString error;       // one line, when the command line is not understood
+    QString error; // one line, when the command line is not understood
 };
 
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -11,9 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QLoggingCategory>
 #include <QTest>
 #include <cstdio>
 
@@ -24,7 +24,7 @@ namespace tv {
 namespace {
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -47,8 +47,8 @@ void processPending()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-void send(QWidget* target, QEvent::Type type, QPoint windowPoint, QWidget& window,
-          Qt::MouseButton button, Qt::MouseButtons buttons)
+void send(QWidget* target, QEvent::Type type, QPoint windowPoint, QWidget& window, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
 {
     const QPointF local = target->mapFrom(&window, windowPoint);
     const QPointF global = window.mapToGlobal(windowPoint);

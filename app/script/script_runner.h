@@ -18,17 +18,17 @@ struct ScriptLine {
 };
 
 class Script {
-public:
+  public:
     static std::unique_ptr<Script> load(const QString& path, QString* error);
     static std::unique_ptr<Script> fromText(const QString& text);
     const std::vector<ScriptLine>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<ScriptLine> lines_;
 };
 
 class ScriptRunner : public QObject {
-public:
+  public:
     ScriptRunner(TForm1& form, const Script& script);
 
     // Runs the whole script, then ends the event loop with the session's status.
@@ -36,7 +36,7 @@ public:
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
 
-private:
+  private:
     // Returns false when the session ends here.
     bool execute(const ScriptLine& line);
     void finish(int code);

@@ -12,7 +12,7 @@ namespace {
 // One conversion descriptor per direction and thread: opening one costs far
 // more than converting a file name, and lookups convert thousands of them.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
     {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
@@ -27,8 +27,7 @@ public:
     // an input byte the source does not define, becomes `replacement`.
     template <typename Out>
     void convert(const char* in, std::size_t inLeft, std::size_t unitSize,
-                 const typename Out::value_type* replacement, std::size_t replacementSize,
-                 Out& out)
+                 const typename Out::value_type* replacement, std::size_t replacementSize, Out& out)
     {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char buffer[1024];
@@ -50,11 +49,8 @@ public:
         }
     }
 
-private:
-    static void appendBytes(std::string& out, const char* data, std::size_t size)
-    {
-        out.append(data, size);
-    }
+  private:
+    static void appendBytes(std::string& out, const char* data, std::size_t size) { out.append(data, size); }
     static void appendBytes(std::u32string& out, const char* data, std::size_t size)
     {
         for (std::size_t i = 0; i + 4 <= size; i += 4)

@@ -15,6 +15,9 @@ std::string toCp1250(const QString& text);
 
 // A byte string from a C string literal that is already Windows-1250 (for the
 // system's own fixed texts, e.g. "800\xD7" "600").
-inline std::string bytes(const char* literal) { return std::string(literal); }
+inline std::string bytes(const char* literal)
+{
+    return std::string(literal);
+}
 
 } // namespace tv

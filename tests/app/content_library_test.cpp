@@ -1,6 +1,5 @@
-#include "library_fixture.h"
-
 #include "app/library/library_error.h"
+#include "library_fixture.h"
 
 #include <QFile>
 #include <functional>
@@ -14,7 +13,7 @@ namespace {
 const QString kPlzen = QStringLiteral("Plze\u0148.htm");
 
 class ContentLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         fx.write(QStringLiteral("BLANK.htm"), "<html></html>");
@@ -56,8 +55,7 @@ TEST_F(ContentLibraryTest, ResolvesSystemPathsWithoutRegardToCase)
         {"C:\\TESSAVELLE\\BLANK.htm", QStringLiteral("BLANK.htm")},
         {"C:\\Tessavelle\\uk\\geography\\physical and human geography.htm",
          QStringLiteral("UK/GEOGRAPHY/PHYSICAL AND HUMAN GEOGRAPHY.htm")},
-        {"C:\\Tessavelle\\usa\\slideshow\\INFO\\001.TXT",
-         QStringLiteral("USA/SLIDESHOW/Info/001.txt")},
+        {"C:\\Tessavelle\\usa\\slideshow\\INFO\\001.TXT", QStringLiteral("USA/SLIDESHOW/Info/001.txt")},
         {"c:\\Tessavelle\\maps\\trent.bmp", QStringLiteral("maps/Trent.bmp")},
         {"c:\\Tessavelle\\IMAGES\\Start Page.bmp", QStringLiteral("IMAGES/start page.bmp")},
         // An exact spelling wins over another entry equal to it but for case.
@@ -132,16 +130,16 @@ TEST_F(ContentLibraryTest, SeesAChangeAtTheNextLookup)
         {"file removed", [&] { QFile::remove(root + QStringLiteral("/maps/severn.bmp")); },
          "C:\\Tessavelle\\maps\\severn.bmp", QStringLiteral("maps/severn.bmp"), std::nullopt},
         {"exact spelling added beside a match without regard to case",
-         [&] { fx.write(QStringLiteral("maps/trent.bmp"), "BM"); },
-         "C:\\Tessavelle\\maps\\trent.bmp", QStringLiteral("maps/Trent.bmp"), QStringLiteral("maps/trent.bmp")},
+         [&] { fx.write(QStringLiteral("maps/trent.bmp"), "BM"); }, "C:\\Tessavelle\\maps\\trent.bmp",
+         QStringLiteral("maps/Trent.bmp"), QStringLiteral("maps/trent.bmp")},
         {"exact spelling of a folder on the way added",
          [&] { fx.write(QStringLiteral("images/start page.bmp"), "BM"); },
          "C:\\Tessavelle\\images\\start page.bmp", QStringLiteral("IMAGES/start page.bmp"),
          QStringLiteral("images/start page.bmp")},
-        {"folder on the way renamed", [&] { rename("/UK", "/uk2"); },
-         "C:\\Tessavelle\\UK\\GEOGRAPHY", QStringLiteral("UK/GEOGRAPHY"), std::nullopt},
-        {"folder renamed to another case", [&] { rename("/uk2", "/Uk"); },
-         "C:\\Tessavelle\\UK\\GEOGRAPHY", std::nullopt, QStringLiteral("Uk/GEOGRAPHY")},
+        {"folder on the way renamed", [&] { rename("/UK", "/uk2"); }, "C:\\Tessavelle\\UK\\GEOGRAPHY",
+         QStringLiteral("UK/GEOGRAPHY"), std::nullopt},
+        {"folder renamed to another case", [&] { rename("/uk2", "/Uk"); }, "C:\\Tessavelle\\UK\\GEOGRAPHY",
+         std::nullopt, QStringLiteral("Uk/GEOGRAPHY")},
         {"folder replaced by another of the same name",
          [&] {
              rename("/USA/SLIDESHOW/Info", "/USA/old-info");
@@ -189,8 +187,8 @@ TEST_F(ContentLibraryTest, ListsAFolderByExtensionWithoutRegardToCase)
 
     auto names = library.listFolder("c:\\Tessavelle\\uk\\history", "htm");
     std::sort(names.begin(), names.end());
-    const std::vector<std::string> expected = {
-        ".hidden.htm", "??.htm", "A.B.htm", "A.htm", "Plze\xF2.htm", "b.HTM", "folder.htm"};
+    const std::vector<std::string> expected = {".hidden.htm",  "??.htm", "A.B.htm",   "A.htm",
+                                               "Plze\xF2.htm", "b.HTM",  "folder.htm"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(library.listFolder("c:\\Tessavelle\\uk\\history", "TXT"),
               std::vector<std::string>{"notes.txt"});
@@ -242,8 +240,7 @@ TEST_F(ContentLibraryTest, GivesTheSystemPathOfARealPath)
     const QString root = fx.root();
     EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/UK/GEOGRAPHY/TIMELINE.htm")),
               "C:\\Tessavelle\\UK\\GEOGRAPHY\\TIMELINE.htm");
-    EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/UK/../BLANK.htm")),
-              "C:\\Tessavelle\\BLANK.htm");
+    EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/UK/../BLANK.htm")), "C:\\Tessavelle\\BLANK.htm");
     EXPECT_EQ(library.systemPathOf(root + QLatin1Char('/') + kPlzen), "C:\\Tessavelle\\Plze\xF2.htm");
     EXPECT_EQ(library.systemPathOf(root), "C:\\Tessavelle\\");
     EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/")), "C:\\Tessavelle\\");

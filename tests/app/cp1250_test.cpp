@@ -7,7 +7,9 @@ namespace {
 
 TEST(Cp1250, MapsTheSystemsHighBytes)
 {
-    EXPECT_EQ(fromCp1250("800\xD7" "600"), QStringLiteral("800\u00D7600"));
+    EXPECT_EQ(fromCp1250("800\xD7"
+                         "600"),
+              QStringLiteral("800\u00D7600"));
     EXPECT_EQ(fromCp1250("Giant\x92s"), QStringLiteral("Giant\u2019s"));
     EXPECT_EQ(fromCp1250("\x8A\xE8\xF2\x80"), QStringLiteral("\u0160\u010D\u0148\u20AC"));
     EXPECT_EQ(toCp1250(QStringLiteral("Plze\u0148 \u00D7 \u2019")), "Plze\xF2 \xD7 \x92");
@@ -30,8 +32,8 @@ TEST(Cp1250, RoundTripsEveryDefinedByte)
 TEST(Cp1250, WhatTheCodePageLacksBecomesAQuestionMark)
 {
     EXPECT_EQ(toCp1250(QStringLiteral("\u65E5\u672C.htm")), "??.htm");
-    EXPECT_EQ(toCp1250(QStringLiteral("Espa\u00F1a")), "Espa?a");   // n with tilde
-    EXPECT_EQ(toCp1250(QStringLiteral("a\U0001F600b")), "a?b");     // one character, two UTF-16 units
+    EXPECT_EQ(toCp1250(QStringLiteral("Espa\u00F1a")), "Espa?a"); // n with tilde
+    EXPECT_EQ(toCp1250(QStringLiteral("a\U0001F600b")), "a?b");   // one character, two UTF-16 units
     EXPECT_EQ(toCp1250(QString(QChar(0xD800)) + QStringLiteral("x")), "?x"); // lone surrogate
     EXPECT_EQ(toCp1250(QString()), "");
     EXPECT_EQ(fromCp1250(std::string_view()), QString());

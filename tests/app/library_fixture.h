@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string_view>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 // Readable failure messages for texts.
@@ -24,7 +24,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 namespace tv::test {
 
 class LibraryFixture {
-public:
+  public:
     LibraryFixture()
     {
         EXPECT_TRUE(dir_.isValid());
@@ -70,7 +70,7 @@ public:
 
     ContentLibrary library() const { return ContentLibrary(root()); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

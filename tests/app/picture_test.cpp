@@ -1,7 +1,6 @@
-#include "library_fixture.h"
-
 #include "app/library/library_error.h"
 #include "app/library/picture_decoder.h"
+#include "library_fixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -80,7 +79,7 @@ void expectColour(const QImage& image, int x, int y, QColor expected)
 }
 
 class PictureTest : public ::testing::Test {
-protected:
+  protected:
     std::string failure(std::string_view path, QSize maxSize = {})
     {
         try {
@@ -161,14 +160,13 @@ TEST(JpegScale, IsTheSmallestEighthThatCoversTheFit)
         QSize natural, box;
         int eighths;
     } cases[] = {
-        {{1600, 1200}, {920, 620}, 5},  // fit 827 x 620; 5/8 gives 1000 x 750
-        {{800, 1200}, {920, 620}, 5},   // fit 413 x 620; 5/8 gives 500 x 750
-        {{921, 500}, {920, 620}, 8},    // fit 920 x 499: no eighth below 1 reaches it
-        {{1024, 500}, {690, 470}, 6},   // fit 690 x 337; 6/8 gives 768 x 375
-        {{400, 300}, {920, 620}, 8},    // smaller than the box
-        {{8000, 8000}, {920, 620}, 1},  // fit 620 x 620; 1/8 gives 1000 x 1000
-        {{65500, 10}, {1, 1}, 1},
-        {{1600, 1200}, {}, 8},          // no box
+        {{1600, 1200}, {920, 620}, 5},                        // fit 827 x 620; 5/8 gives 1000 x 750
+        {{800, 1200}, {920, 620}, 5},                         // fit 413 x 620; 5/8 gives 500 x 750
+        {{921, 500}, {920, 620}, 8},                          // fit 920 x 499: no eighth below 1 reaches it
+        {{1024, 500}, {690, 470}, 6},                         // fit 690 x 337; 6/8 gives 768 x 375
+        {{400, 300}, {920, 620}, 8},                          // smaller than the box
+        {{8000, 8000}, {920, 620}, 1},                        // fit 620 x 620; 1/8 gives 1000 x 1000
+        {{65500, 10}, {1, 1}, 1},      {{1600, 1200}, {}, 8}, // no box
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.natural.width() << "x" << c.natural.height());

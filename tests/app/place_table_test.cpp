@@ -1,7 +1,6 @@
-#include "library_fixture.h"
-
 #include "app/library/library_error.h"
 #include "app/library/place_table.h"
+#include "library_fixture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,13 +15,13 @@ std::string placeLines(int count, const char* lineEnd = "\r\n")
 {
     std::string text;
     for (int k = 1; k <= count; ++k)
-        text += "Place " + std::to_string(k) + "\t" + std::to_string(k) + "\t"
-            + std::to_string(2 * k) + "\tnote " + std::to_string(k) + lineEnd;
+        text += "Place " + std::to_string(k) + "\t" + std::to_string(k) + "\t" + std::to_string(2 * k) +
+                "\tnote " + std::to_string(k) + lineEnd;
     return text;
 }
 
 class PlaceTableTest : public ::testing::Test {
-protected:
+  protected:
     // Loads both files as start-up does; returns the error message, if any.
     std::string load(const std::string& path, int firstSlot)
     {
@@ -64,15 +63,16 @@ TEST_F(PlaceTableTest, ReadsEachLineAsTheSystemDoes)
         std::vector<Place> slots; // from slot 1; the slot after them stays empty
     } cases[] = {
         {"empty x keeps 0", "Leeds\t\t30\tin Yorkshire\r\n", {{"Leeds", 0, 30, "in Yorkshire"}}},
-        {"leading blanks dropped, trailing kept", "  York \t 5\t6\t  walls \r",
-         {{"York ", 5, 6, "walls "}}},
+        {"leading blanks dropped, trailing kept", "  York \t 5\t6\t  walls \r", {{"York ", 5, 6, "walls "}}},
         {"missing fields are empty", "Hull\r\n", {{"Hull", 0, 0, ""}}},
         {"fifth field ignored", "Ely\t1\t2\tnote\textra\r", {{"Ely", 1, 2, "note"}}},
-        {"LF-only file is one line", "Ayr\t1\t2\tn1\nBute\t3\t4\tn2\n",
-         {{"Ayr", 1, 2, "n1\nBute"}}},
+        {"LF-only file is one line", "Ayr\t1\t2\tn1\nBute\t3\t4\tn2\n", {{"Ayr", 1, 2, "n1\nBute"}}},
         {"empty file is one empty record", "", {Place{}}},
         {"final empty line is one more record", "Ayr\t1\t2\tn\r\r", {{"Ayr", 1, 2, "n"}, Place{}}},
-        {"0x1A ends the file", "Ayr\t1\t2\tn\r\x1A" "Bute\t3\t4\tn\r", {{"Ayr", 1, 2, "n"}}},
+        {"0x1A ends the file",
+         "Ayr\t1\t2\tn\r\x1A"
+         "Bute\t3\t4\tn\r",
+         {{"Ayr", 1, 2, "n"}}},
         {"signs", "Sea\t-12\t+7\t\r", {{"Sea", -12, 7, ""}}},
     };
     for (const auto& c : cases) {

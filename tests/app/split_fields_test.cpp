@@ -16,7 +16,9 @@ TEST(SplitFields, SplitsAtTabsDroppingLeadingBlanksOnly)
         int n;
         std::vector<std::string> fields; // slots 1..n
     } cases[] = {
-        {"place line", "  Belfast\t120\t45\tcapital of Northern Ireland", 5,
+        {"place line",
+         "  Belfast\t120\t45\tcapital of Northern Ireland",
+         5,
          {"Belfast", "120", "45", "capital of Northern Ireland", ""}},
         {"empty fields between TABs", "\t\tA", 5, {"", "", "A", "", ""}},
         {"trailing blanks stay", "Name \t 12 \tnote  ", 5, {"Name ", "12 ", "note  ", "", ""}},
@@ -25,7 +27,9 @@ TEST(SplitFields, SplitsAtTabsDroppingLeadingBlanksOnly)
         {"empty line", "", 5, {"", "", "", "", ""}},
         {"blanks only", "   ", 2, {"", ""}},
         {"beyond n is discarded", "a\tb\tc\td\te\tf\tg", 5, {"a", "b", "c", "d", "e"}},
-        {"ten fields", "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11", 10,
+        {"ten fields",
+         "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11",
+         10,
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         {"one field takes up to the TAB", "a b\tc", 1, {"a b"}},
         {"closing TAB", "a\t", 2, {"a", ""}},

@@ -34,11 +34,18 @@ TEST(TextReader, SplitsLinesAsTheSystemReadsThem)
         {"last line without line end", "one\rtwo", {"one", "two"}},
         {"empty lines", "\r\r\n\r", {"", "", ""}},
         {"0x1A ends the file", "one\x1A\rtwo\r", {"one"}},
-        {"0x1A after a line end", "one\r\n\x1A" "two\r", {"one"}},
+        {"0x1A after a line end",
+         "one\r\n\x1A"
+         "two\r",
+         {"one"}},
         {"0x1A alone", "\x1A", {}},
         {"empty file", "", {}},
         {"NUL is a character", std::string("a\0b\r", 4), {std::string("a\0b", 3)}},
-        {"high bytes", "800\xD7" "600\r", {"800\xD7" "600"}},
+        {"high bytes",
+         "800\xD7"
+         "600\r",
+         {"800\xD7"
+          "600"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,12 +8,11 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,8 +22,8 @@ namespace {
 
 using tv::ContentLibrary;
 
-const char* const kCountries[] = {"USA", "UK", "REPUBLIC OF IRELAND", "ENGLAND",
-                                  "NORTHERN IRELAND", "SCOTLAND", "WALES"};
+const char* const kCountries[] = {"USA",      "UK",   "REPUBLIC OF IRELAND", "ENGLAND", "NORTHERN IRELAND",
+                                  "SCOTLAND", "WALES"};
 
 ContentLibrary sampleLibrary()
 {
@@ -181,7 +180,7 @@ TEST(SampleLibraryPictures, DecodeAtTheSizesTheScreensAreLaidOutFor)
     const ContentLibrary lib = sampleLibrary();
     struct Case {
         std::string path;
-        QSize size;  // exact; an empty size means "at most 690 x 470"
+        QSize size; // exact; an empty size means "at most 690 x 470"
         const char* magic;
     };
     std::vector<Case> cases = {
@@ -215,7 +214,8 @@ TEST(SampleLibraryPictures, DecodeAtTheSizesTheScreensAreLaidOutFor)
 TEST(SampleLibraryPictures, ResolutionFileNamesTheLargerSize)
 {
     const ContentLibrary lib = sampleLibrary();
-    EXPECT_EQ(lib.readBytes("c:\\Tessavelle\\resolution.txt"), std::string("1024\xD7" "768\r\n"));
+    EXPECT_EQ(lib.readBytes("c:\\Tessavelle\\resolution.txt"), std::string("1024\xD7"
+                                                                           "768\r\n"));
 }
 
 struct Overlay {
@@ -229,24 +229,45 @@ struct Overlay {
 // Rivers end in estuaries and loughs, so part of a river may lie on water;
 // ranges and parks are land.
 const Overlay kOverlays[] = {
-    {"severn", 225, 354, {}, 0.6}, {"avon", 269, 368, {}, 0.6}, {"clyde", 200, 180, {}, 0.6},
-    {"tweed", 236, 190, {}, 0.6}, {"dee", 225, 118, {}, 0.6}, {"dee(wales)", 219, 325, {}, 0.6},
-    {"forth", 207, 170, {}, 0.5}, {"ouse", 303, 348, {}, 0.6}, {"thames", 277, 402, {}, 0.6},
-    {"Trent", 271, 304, {}, 0.6}, {"Tyne", 262, 220, {}, 0.6}, {"Wye", 225, 374, {}, 0.6},
-    {"Foyle", 111, 225, {17, 28}, 0.6}, {"Lagan", 149, 246, {11, 15}, 0.6},
+    {"severn", 225, 354, {}, 0.6},
+    {"avon", 269, 368, {}, 0.6},
+    {"clyde", 200, 180, {}, 0.6},
+    {"tweed", 236, 190, {}, 0.6},
+    {"dee", 225, 118, {}, 0.6},
+    {"dee(wales)", 219, 325, {}, 0.6},
+    {"forth", 207, 170, {}, 0.5},
+    {"ouse", 303, 348, {}, 0.6},
+    {"thames", 277, 402, {}, 0.6},
+    {"Trent", 271, 304, {}, 0.6},
+    {"Tyne", 262, 220, {}, 0.6},
+    {"Wye", 225, 374, {}, 0.6},
+    {"Foyle", 111, 225, {17, 28}, 0.6},
+    {"Lagan", 149, 246, {11, 15}, 0.6},
     {"Shannon", 56, 263, {34, 83}, 0.6},
-    {"pennine", 258, 233, {}, 0.95}, {"southernuplands", 188, 182, {}, 0.95},
-    {"cambrian", 187, 325, {}, 0.95}, {"grampians", 179, 96, {}, 0.95},
-    {"nortwesthighlands", 178, 46, {66, 90}, 0.95}, {"black", 211, 384, {}, 0.95},
-    {"cumbrian", 232, 240, {30, 34}, 0.95}, {"wicklowan", 120, 312, {28, 32}, 0.95},
-    {"antrim", 138, 215, {22, 31}, 0.95}, {"carrantuohill", 14, 372, {13, 12}, 0.95},
-    {"dartmoor", 201, 455, {}, 0.95}, {"exmoor", 208, 430, {}, 0.95},
-    {"pembrokeshirecoast", 168, 384, {}, 0.95}, {"breconbeacons", 206, 387, {}, 0.95},
-    {"thebroads", 383, 347, {}, 0.95}, {"snowdonia", 204, 322, {}, 0.95},
-    {"peakdistrict", 271, 306, {}, 0.95}, {"lakedistrict", 232, 245, {}, 0.95},
-    {"yorkshiredales", 260, 262, {}, 0.95}, {"northyorkmoors", 298, 256, {}, 0.95},
-    {"northumberland", 259, 200, {}, 0.95}, {"pentlandhills", 235, 184, {}, 0.95},
-    {"clydemuirshiel", 195, 181, {}, 0.95}, {"lochlomond", 192, 158, {}, 0.95},
+    {"pennine", 258, 233, {}, 0.95},
+    {"southernuplands", 188, 182, {}, 0.95},
+    {"cambrian", 187, 325, {}, 0.95},
+    {"grampians", 179, 96, {}, 0.95},
+    {"nortwesthighlands", 178, 46, {66, 90}, 0.95},
+    {"black", 211, 384, {}, 0.95},
+    {"cumbrian", 232, 240, {30, 34}, 0.95},
+    {"wicklowan", 120, 312, {28, 32}, 0.95},
+    {"antrim", 138, 215, {22, 31}, 0.95},
+    {"carrantuohill", 14, 372, {13, 12}, 0.95},
+    {"dartmoor", 201, 455, {}, 0.95},
+    {"exmoor", 208, 430, {}, 0.95},
+    {"pembrokeshirecoast", 168, 384, {}, 0.95},
+    {"breconbeacons", 206, 387, {}, 0.95},
+    {"thebroads", 383, 347, {}, 0.95},
+    {"snowdonia", 204, 322, {}, 0.95},
+    {"peakdistrict", 271, 306, {}, 0.95},
+    {"lakedistrict", 232, 245, {}, 0.95},
+    {"yorkshiredales", 260, 262, {}, 0.95},
+    {"northyorkmoors", 298, 256, {}, 0.95},
+    {"northumberland", 259, 200, {}, 0.95},
+    {"pentlandhills", 235, 184, {}, 0.95},
+    {"clydemuirshiel", 195, 181, {}, 0.95},
+    {"lochlomond", 192, 158, {}, 0.95},
     {"fife", 242, 165, {}, 0.95},
 };
 
@@ -295,8 +316,8 @@ TEST(SampleLibraryPlaces, PlaceFilesFillTheTestsSlotsWithPlacesOnLand)
         const char* picture;
         size_t count;
     };
-    for (const Case c : {Case{"blindmapUK.txt", "uk blindmap.jpg", 41},
-                         Case{"blindmapUSA.txt", "usa blindmap.jpg", 21}}) {
+    for (const Case c :
+         {Case{"blindmapUK.txt", "uk blindmap.jpg", 41}, Case{"blindmapUSA.txt", "usa blindmap.jpg", 21}}) {
         SCOPED_TRACE(c.file);
         const QImage map = lib.loadPicture(std::string("c:\\Tessavelle\\maps\\") + c.picture);
         const auto places = readPlaceFile(lib, std::string("c:\\Tessavelle\\maps\\") + c.file, map.size());
@@ -321,8 +342,10 @@ TEST(SampleLibraryPlaces, AgreeWithTheProjectionTheirPictureWasDrawnWith)
         int circleLeft; // the map's fixed city circle, or -1
         int circleTop;
     };
-    const City uk[] = {{"London", -0.128, 51.507, 331, 410},   {"Edinburgh", -3.188, 55.953, 244, 177},
-                       {"Cardiff", -3.179, 51.482, 229, 412},  {"Belfast", -5.930, 54.597, 150, 241},
+    const City uk[] = {{"London", -0.128, 51.507, 331, 410},
+                       {"Edinburgh", -3.188, 55.953, 244, 177},
+                       {"Cardiff", -3.179, 51.482, 229, 412},
+                       {"Belfast", -5.930, 54.597, 150, 241},
                        {"Dublin", -6.260, 53.350, 137, 307}};
     const City usa[] = {{"New York", -74.006, 40.713, -1, -1},
                         {"Chicago", -87.630, 41.878, -1, -1},

@@ -12,9 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -28,7 +27,7 @@ QString libraryDirectory()
 }
 
 // Without the variable every lookup would quietly walk the working directory.
-#define ASSERT_LIBRARY_SET() \
+#define ASSERT_LIBRARY_SET()                                                                                 \
     ASSERT_FALSE(libraryDirectory().isEmpty()) << "TESSAVELLE_SOURCE_LIBRARY is not set"
 
 // --- what the menus open --------------------------------------------------
@@ -91,19 +90,20 @@ const TopicStart kTopicStarts[] = {
 // first of these words that occurs in it, and a location holding "BLANK"
 // returns to the country menu.
 const std::pair<const char*, const char*> kCountryKeys[] = {
-    {"USA", "USA"},           {"UK", "UK"},
-    {"ENGLAND", "ENGLAND"},   {"NORTHERN", "NORTHERN IRELAND"},
-    {"REPUBLIC", "REPUBLIC OF IRELAND"}, {"SCOTLAND", "SCOTLAND"},
+    {"USA", "USA"},
+    {"UK", "UK"},
+    {"ENGLAND", "ENGLAND"},
+    {"NORTHERN", "NORTHERN IRELAND"},
+    {"REPUBLIC", "REPUBLIC OF IRELAND"},
+    {"SCOTLAND", "SCOTLAND"},
     {"WALES", "WALES"},
 };
 const std::pair<const char*, const char*> kTopicKeys[] = {
-    {"TESTS", "TESTS"},     {"GEOGRAPHY", "GEOGRAPHY"},
-    {"GOVERNMENT", "GOVERNMENT AND POLITICS"}, {"HISTORY", "HISTORY"},
-    {"SOCIETY", "SOCIETY"}, {"CULTURE", "CULTURE"},
+    {"TESTS", "TESTS"},     {"GEOGRAPHY", "GEOGRAPHY"}, {"GOVERNMENT", "GOVERNMENT AND POLITICS"},
+    {"HISTORY", "HISTORY"}, {"SOCIETY", "SOCIETY"},     {"CULTURE", "CULTURE"},
 };
 
-template <typename Keys>
-std::string firstKey(const Keys& keys, const std::string& location)
+template <typename Keys> std::string firstKey(const Keys& keys, const std::string& location)
 {
     for (const auto& [key, value] : keys)
         if (location.find(key) != std::string::npos)
@@ -141,8 +141,8 @@ TEST_P(TopicStartPages, FolderListsItsPagesAndHoldsTheStartPage)
         EXPECT_EQ(stem.size() + 4, name.size()) << name << " holds a second dot";
         EXPECT_TRUE(library.fileExists(folder + "\\" + stem + ".htm")) << name;
 
-        const std::string location = "file:///C:/Tessavelle/" + std::string(start.country)
-            + "/" + start.topic + "/" + stem + ".htm";
+        const std::string location =
+            "file:///C:/Tessavelle/" + std::string(start.country) + "/" + start.topic + "/" + stem + ".htm";
         EXPECT_EQ(firstKey(kCountryKeys, location), start.country) << location;
         EXPECT_EQ(firstKey(kTopicKeys, location), start.topic) << location;
         EXPECT_EQ(location.find("BLANK"), std::string::npos) << location;
@@ -207,8 +207,7 @@ QStringList linksOf(const QByteArray& html)
 bool hasAnchor(const QByteArray& html, const QString& fragment)
 {
     const QRegularExpression anchor(
-        QStringLiteral(R"(\b(?:name|id)\s*=\s*["']?%1["'\s>])")
-            .arg(QRegularExpression::escape(fragment)),
+        QStringLiteral(R"(\b(?:name|id)\s*=\s*["']?%1["'\s>])").arg(QRegularExpression::escape(fragment)),
         QRegularExpression::CaseInsensitiveOption);
     return anchor.match(QString::fromLatin1(html)).hasMatch();
 }
@@ -292,8 +291,8 @@ TEST(LibraryPages, EveryTopicPageHasTheTopAnchorAndIsInTheContents)
             listed << resolveExactly(root, path);
     }
     for (const TopicStart& start : kTopicStarts) {
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(start.country)
-            + QLatin1Char('/') + QString::fromLatin1(start.topic);
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(start.country) +
+                               QLatin1Char('/') + QString::fromLatin1(start.topic);
         const QStringList names = QDir(folder).entryList({QStringLiteral("*.htm")}, QDir::Files);
         for (const QString& name : names) {
             const QString page = folder + QLatin1Char('/') + name;

@@ -22,13 +22,14 @@ TEST(ReadLocation, FirstKeyWinsAndTheBreadcrumbNeedsATopic)
         {"file:///C:/Tessavelle/ENGLAND/CULTURE/UK%20FESTIVALS.htm", "UK", "CULTURE", "UK > CULTURE >"},
         {"file:///C:/Tessavelle/NORTHERN%20IRELAND/TESTS/HISTORY%20QUIZ.htm", "NORTHERN IRELAND", "TESTS",
          "NORTHERN IRELAND > TESTS >"},
-        {"file:///C:/Tessavelle/REPUBLIC%20OF%20IRELAND/SOCIETY/OVERVIEW.htm", "REPUBLIC OF IRELAND", "SOCIETY",
-         "REPUBLIC OF IRELAND > SOCIETY >"},
+        {"file:///C:/Tessavelle/REPUBLIC%20OF%20IRELAND/SOCIETY/OVERVIEW.htm", "REPUBLIC OF IRELAND",
+         "SOCIETY", "REPUBLIC OF IRELAND > SOCIETY >"},
         {"file:///C:/Tessavelle/WALES/FACTS.htm", "WALES", std::nullopt, ""},
         {"file:///C:/Tessavelle/HISTORY.htm", std::nullopt, "HISTORY", "HISTORY >"},
         {"file:///C:/Tessavelle/contents.htm", std::nullopt, std::nullopt, ""},
         {"", std::nullopt, std::nullopt, ""},
-        {"file:///C:/Tessavelle/uk/geography/x.htm", std::nullopt, std::nullopt, ""}, // keys are case-sensitive
+        {"file:///C:/Tessavelle/uk/geography/x.htm", std::nullopt, std::nullopt,
+         ""}, // keys are case-sensitive
     };
     for (const Case& c : cases) {
         const LocationReading r = ReadLocation(c.location);

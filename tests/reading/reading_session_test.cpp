@@ -11,10 +11,9 @@ using namespace tv::testing;
 
 namespace {
 
-const QString kMenuToUkGeography = QStringLiteral(
-    "move Image2\nclick Image102\n"
-    "move flag12\nclick flag22\n"
-    "move menu11\nclick menu21\n");
+const QString kMenuToUkGeography = QStringLiteral("move Image2\nclick Image102\n"
+                                                  "move flag12\nclick flag22\n"
+                                                  "move menu11\nclick menu21\n");
 
 QJsonObject ctl(const QJsonObject& dump, const char* name)
 {
@@ -71,8 +70,9 @@ QString frontScreen(const QJsonObject& d)
 
 void expectTypicalRoad(const FixtureLibrary& lib)
 {
-    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography +
-                                              QStringLiteral("dump\ntick T1 10\ndump\ntick T1\nsettle\ndump\n"));
+    const auto r =
+        runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography +
+                                   QStringLiteral("dump\ntick T1 10\ndump\ntick T1\nsettle\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 3u);
     const auto& opened = r.dumps[0];
@@ -80,7 +80,8 @@ void expectTypicalRoad(const FixtureLibrary& lib)
     EXPECT_EQ(str(opened, "CurrentTopic"), QStringLiteral("GEOGRAPHY"));
     EXPECT_EQ(str(opened, "CurrentPage"), QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"));
     EXPECT_EQ(title(opened), QStringLiteral("> UK > GEOGRAPHY > PHYSICAL AND HUMAN GEOGRAPHY"));
-    EXPECT_EQ(items(opened), (QSet<QString>{QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"), QStringLiteral("CLIMATE")}));
+    EXPECT_EQ(items(opened),
+              (QSet<QString>{QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"), QStringLiteral("CLIMATE")}));
     EXPECT_EQ(frontScreen(opened), QStringLiteral("FashionPanel6"));
     EXPECT_FALSE(showing(opened, "PHTML1"));
     EXPECT_TRUE(showing(opened, "FashionPanel9"));
@@ -99,7 +100,8 @@ void expectTypicalRoad(const FixtureLibrary& lib)
     EXPECT_EQ(title(done), QStringLiteral("UK > GEOGRAPHY > PHYSICAL AND HUMAN GEOGRAPHY"));
     EXPECT_EQ(ctl(done, "PHTML1").value(QStringLiteral("locationURL")).toString(),
               QStringLiteral("file:///C:/Tessavelle/UK/GEOGRAPHY/PHYSICAL%20AND%20HUMAN%20GEOGRAPHY.htm"));
-    EXPECT_EQ(frontScreen(done), QStringLiteral("FashionPanel6")) << "the first blank page did not send us back";
+    EXPECT_EQ(frontScreen(done), QStringLiteral("FashionPanel6"))
+        << "the first blank page did not send us back";
     EXPECT_TRUE(done.value(QStringLiteral("errors")).toArray().isEmpty());
 }
 
@@ -123,11 +125,14 @@ TEST(ReadingSession, MapButtonAndPseudoTopics)
 {
     FixtureLibrary lib;
     lib.writeReadingBasics();
-    const auto r = runSession(lib.root(), QStringLiteral(
-        "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu11\nclick menu21\nsettle\ndump\n"
-        "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu17\nclick menu27\nsettle\ndump\n"
-        "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu19\nclick menu29\nsettle\ndump\n"
-        "move Image2\nclick Image102\nmove flag18\nclick flag28\nsettle\ndump\n"));
+    const auto r = runSession(
+        lib.root(), QStringLiteral("move Image2\nclick Image102\nmove flag11\nclick flag21\nmove "
+                                   "menu11\nclick menu21\nsettle\ndump\n"
+                                   "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove "
+                                   "menu17\nclick menu27\nsettle\ndump\n"
+                                   "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove "
+                                   "menu19\nclick menu29\nsettle\ndump\n"
+                                   "move Image2\nclick Image102\nmove flag18\nclick flag28\nsettle\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 4u);
     EXPECT_FALSE(mapActive(r.dumps[0])) << "GEOGRAPHY for USA";
@@ -144,23 +149,33 @@ TEST(ReadingSession, BackToTheBlankPageAndTop)
 {
     FixtureLibrary lib;
     lib.writeReadingBasics();
-    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography + QStringLiteral(
-        "settle\ntick T1 11\n"
-        "move Image74\nclick Image74\nsettle\nclick Image74\nsettle\ndump\n"
-        "move Image8\nclick Image8\nsettle\nclick Image8\nsettle\nclick Image8\nsettle\ndump\n"));
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral("settle\n") + kMenuToUkGeography +
+            QStringLiteral(
+                "settle\ntick T1 11\n"
+                "move Image74\nclick Image74\nsettle\nclick Image74\nsettle\ndump\n"
+                "move Image8\nclick Image8\nsettle\nclick Image8\nsettle\nclick Image8\nsettle\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 2u);
     const auto& top = r.dumps[0];
-    EXPECT_TRUE(ctl(top, "PHTML1").value(QStringLiteral("homepage")).toString().endsWith(
-        QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY.htm#top#top#top#top")));
-    EXPECT_EQ(ctl(top, "Edit2").value(QStringLiteral("text")).toString(), QStringLiteral(" PHYSICAL AND HUMAN GEOGRAPHY"));
+    EXPECT_TRUE(ctl(top, "PHTML1")
+                    .value(QStringLiteral("homepage"))
+                    .toString()
+                    .endsWith(QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY.htm#top#top#top#top")));
+    EXPECT_EQ(ctl(top, "Edit2").value(QStringLiteral("text")).toString(),
+              QStringLiteral(" PHYSICAL AND HUMAN GEOGRAPHY"));
     EXPECT_EQ(title(top), QStringLiteral("UK > GEOGRAPHY > PHYSICAL AND HUMAN GEOGRAPHY"));
 
     const auto& back = r.dumps[1];
-    EXPECT_TRUE(ctl(back, "PHTML1").value(QStringLiteral("locationURL")).toString().contains(QStringLiteral("BLANK")));
+    EXPECT_TRUE(ctl(back, "PHTML1")
+                    .value(QStringLiteral("locationURL"))
+                    .toString()
+                    .contains(QStringLiteral("BLANK")));
     EXPECT_EQ(frontScreen(back), QStringLiteral("FashionPanel3"));
     EXPECT_GT(z(back, "Image10"), z(back, "Image8")) << "BACK greyed";
-    EXPECT_EQ(items(back), (QSet<QString>{QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"), QStringLiteral("CLIMATE")}))
+    EXPECT_EQ(items(back),
+              (QSet<QString>{QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"), QStringLiteral("CLIMATE")}))
         << "refilled from the current folder";
 }
 
@@ -169,36 +184,43 @@ TEST(ReadingSession, FollowingLinksRewritesCountryTopicAndList)
     FixtureLibrary lib;
     lib.writeReadingBasics();
     // Big link blocks at known places, so a click in the view lands on them.
-    lib.writePage(QStringLiteral("UK/GEOGRAPHY/PHYSICAL AND HUMAN GEOGRAPHY.htm"), QStringLiteral(
-        "<a style=\"display:block;height:100px\" href=\"../../ENGLAND/HISTORY/AN%20OUTLINE%20OF%20ENGLISH%20HISTORY.htm\">E</a>"
-        "<a style=\"display:block;height:100px\" href=\"../FACTS.htm\">F</a>"));
+    lib.writePage(
+        QStringLiteral("UK/GEOGRAPHY/PHYSICAL AND HUMAN GEOGRAPHY.htm"),
+        QStringLiteral("<a style=\"display:block;height:100px\" "
+                       "href=\"../../ENGLAND/HISTORY/AN%20OUTLINE%20OF%20ENGLISH%20HISTORY.htm\">E</a>"
+                       "<a style=\"display:block;height:100px\" href=\"../FACTS.htm\">F</a>"));
     lib.writePage(QStringLiteral("UK/FACTS.htm"));
-    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography + QStringLiteral(
-        "settle\ntick T1 11\nsettle\n"
-        "move PHTML1 60 50\nclick PHTML1 60 50\nsettle\ndump\n"
-        "move Image8\nclick Image8\nsettle\n"
-        "move PHTML1 60 150\nclick PHTML1 60 150\nsettle\ndump\n"));
+    const auto r =
+        runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography +
+                                   QStringLiteral("settle\ntick T1 11\nsettle\n"
+                                                  "move PHTML1 60 50\nclick PHTML1 60 50\nsettle\ndump\n"
+                                                  "move Image8\nclick Image8\nsettle\n"
+                                                  "move PHTML1 60 150\nclick PHTML1 60 150\nsettle\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 2u);
     const auto& england = r.dumps[0];
     EXPECT_EQ(str(england, "CurrentCountry"), QStringLiteral("ENGLAND"));
     EXPECT_EQ(str(england, "CurrentTopic"), QStringLiteral("HISTORY"));
-    EXPECT_EQ(str(england, "CurrentPage"), QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY")) << "links leave it";
+    EXPECT_EQ(str(england, "CurrentPage"), QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"))
+        << "links leave it";
     EXPECT_EQ(title(england), QStringLiteral("ENGLAND > HISTORY > AN OUTLINE OF ENGLISH HISTORY"));
-    EXPECT_EQ(items(england), (QSet<QString>{QStringLiteral("AN OUTLINE OF ENGLISH HISTORY"), QStringLiteral("THE TUDORS")}));
+    EXPECT_EQ(items(england),
+              (QSet<QString>{QStringLiteral("AN OUTLINE OF ENGLISH HISTORY"), QStringLiteral("THE TUDORS")}));
 
     const auto& facts = r.dumps[1];
     EXPECT_EQ(str(facts, "CurrentCountry"), QStringLiteral("UK"));
-    EXPECT_EQ(title(facts), QStringLiteral(" FACTS")) << "a country key without a topic key gives no breadcrumb";
+    EXPECT_EQ(title(facts), QStringLiteral(" FACTS"))
+        << "a country key without a topic key gives no breadcrumb";
 }
 
 TEST(ReadingSession, SocietyIsBlockedForTheFourNationsAndHoverShowsOneHighlight)
 {
     FixtureLibrary lib;
-    const auto r = runSession(lib.root(), QStringLiteral(
-        "move Image2\nclick Image102\nmove flag11\nmove flag12\ndump\n"
-        "move flag14\nclick flag24\nmove menu14\ndump\n"
-        "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu14\ndump\n"));
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral("move Image2\nclick Image102\nmove flag11\nmove flag12\ndump\n"
+                       "move flag14\nclick flag24\nmove menu14\ndump\n"
+                       "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu14\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 3u);
     const auto& hover = r.dumps[0];
@@ -222,10 +244,13 @@ TEST(ReadingSession, FailuresGoToTheErrorReportAndTheViewerStaysAsItWas)
     FixtureLibrary lib;
     lib.writeReadingBasics();
     lib.remove(QStringLiteral("USA/TESTS/QUIZ ONE.htm"));
-    const auto r = runSession(lib.root(), QStringLiteral(
-        "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu17\nclick menu27\ndump\n"
-        "move Image2\nclick Image102\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\ntick T1 11\n"
-        "move Image38\nclick Image38\nselect LB2 -1\ndblclick LB2 10 400\ndump\n"));
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral(
+            "move Image2\nclick Image102\nmove flag11\nclick flag21\nmove menu17\nclick menu27\ndump\n"
+            "move Image2\nclick Image102\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\ntick "
+            "T1 11\n"
+            "move Image38\nclick Image38\nselect LB2 -1\ndblclick LB2 10 400\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 2u);
     const auto& empty = r.dumps[0];
@@ -246,14 +271,17 @@ TEST(ReadingSession, PageListToolBarAndSlideshowEntry)
     lib.writeReadingBasics();
     for (int i = 0; i < 24; ++i)
         lib.writePage(QStringLiteral("UK/GEOGRAPHY/PAGE %1.htm").arg(i, 2, 10, QLatin1Char('0')));
-    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography + QStringLiteral(
-        "settle\ntick T1 11\n"
-        "move Image38\nclick Image38\ndump\n"                 // the list opens over the view
-        "select LB2 3\ndblclick LB2 10 30\ndump\n"            // the entry under the pointer opens
-        "tick T1 11\nsettle\nmove Image38\nclick Image38\nmove Image2\nclick Image102\ndump\n"
-        "move flag12\nclick flag22\nmove menu16\nclick menu26\ndump\n"
-        "move Image2\nclick Image102\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\n"
-        "move Image34\nclick Image34\ndump\n"));
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral("settle\n") + kMenuToUkGeography +
+            QStringLiteral(
+                "settle\ntick T1 11\n"
+                "move Image38\nclick Image38\ndump\n"      // the list opens over the view
+                "select LB2 3\ndblclick LB2 10 30\ndump\n" // the entry under the pointer opens
+                "tick T1 11\nsettle\nmove Image38\nclick Image38\nmove Image2\nclick Image102\ndump\n"
+                "move flag12\nclick flag22\nmove menu16\nclick menu26\ndump\n"
+                "move Image2\nclick Image102\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\n"
+                "move Image34\nclick Image34\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 5u);
     const auto& open = r.dumps[0];
@@ -268,7 +296,8 @@ TEST(ReadingSession, PageListToolBarAndSlideshowEntry)
     const QJsonArray list = ctl(chosen, "LB2").value(QStringLiteral("items")).toArray();
     const int chosenIndex = 1 + 1; // top index 1, second row under the pointer
     EXPECT_EQ(str(chosen, "CurrentPage"), list[chosenIndex].toString());
-    EXPECT_EQ(ctl(chosen, "Edit2").value(QStringLiteral("text")).toString(), QStringLiteral(" ") + list[chosenIndex].toString());
+    EXPECT_EQ(ctl(chosen, "Edit2").value(QStringLiteral("text")).toString(),
+              QStringLiteral(" ") + list[chosenIndex].toString());
     EXPECT_TRUE(showing(chosen, "FashionPanel9")) << "the loading box runs again";
 
     const auto& menu = r.dumps[2];
@@ -277,7 +306,8 @@ TEST(ReadingSession, PageListToolBarAndSlideshowEntry)
 
     const auto& slides = r.dumps[3];
     EXPECT_EQ(frontScreen(slides), QStringLiteral("FashionPanel5"));
-    EXPECT_EQ(ctl(slides, "FashionPanel5").value(QStringLiteral("title")).toString(), QStringLiteral("> UK > SLIDESHOW"));
+    EXPECT_EQ(ctl(slides, "FashionPanel5").value(QStringLiteral("title")).toString(),
+              QStringLiteral("> UK > SLIDESHOW"));
     EXPECT_EQ(str(slides, "ViewMode"), QStringLiteral("slideshow"));
     EXPECT_TRUE(slides.value(QStringLiteral("errors")).toArray().isEmpty());
 

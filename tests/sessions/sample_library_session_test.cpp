@@ -53,7 +53,8 @@ TEST(SampleLibrarySession, EveryTopicOfEveryCountryOpensItsStartPage)
         if (!e.page.isEmpty()) {
             EXPECT_EQ(page, e.page) << where.toStdString();
         }
-        const QString title = control(d, QStringLiteral("FashionPanel6")).value(QStringLiteral("title")).toString();
+        const QString title =
+            control(d, QStringLiteral("FashionPanel6")).value(QStringLiteral("title")).toString();
         EXPECT_EQ(title, e.country + QStringLiteral(" > ") + e.topic + QStringLiteral(" > ") + page)
             << where.toStdString();
         EXPECT_TRUE(control(d, QStringLiteral("PHTML1")).value(QStringLiteral("showing")).toBool());

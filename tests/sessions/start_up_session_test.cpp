@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tv::testing;
@@ -30,7 +30,8 @@ TEST(StartUpSession, StartPictureCoversTheCountryMenuUntilTheFifteenthTick)
 {
     FixtureLibrary lib;
     lib.writeBmp(QStringLiteral("IMAGES/start page.bmp"), {600, 575});
-    const auto r = runSession(lib.root(), QStringLiteral("dump\ntick Timer1 14\ndump\ntick Timer1\ndump\ntick Timer1 3\ndump\n"));
+    const auto r = runSession(
+        lib.root(), QStringLiteral("dump\ntick Timer1 14\ndump\ntick Timer1\ndump\ntick Timer1 3\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 4u);
 
@@ -57,12 +58,13 @@ TEST(StartUpSession, StartPictureCoversTheCountryMenuUntilTheFifteenthTick)
 TEST(StartUpSession, SideBarHoverPairsAndResets)
 {
     FixtureLibrary lib;
-    const auto r = runSession(lib.root(), QStringLiteral(
-        "move Image13\ndump\n"           // SEARCH highlighted
-        "move Image2\nmove Image12\nmove Image1\ndump\n" // all four highlighted
-        "move Shape1 3 300\ndump\n"      // background resets all four
-        "move Image13\nmove Image2\nmove Image3\ndump\n" // band resets only SEARCH
-        "move Shape1 3 300\nclick Image1\ndump\n"));      // a normal picture takes no click
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral("move Image13\ndump\n"                           // SEARCH highlighted
+                       "move Image2\nmove Image12\nmove Image1\ndump\n" // all four highlighted
+                       "move Shape1 3 300\ndump\n"                      // background resets all four
+                       "move Image13\nmove Image2\nmove Image3\ndump\n" // band resets only SEARCH
+                       "move Shape1 3 300\nclick Image1\ndump\n"));     // a normal picture takes no click
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     ASSERT_EQ(r.dumps.size(), 5u);
     EXPECT_FALSE(showing(r.dumps[0], "Image13"));
@@ -77,7 +79,8 @@ TEST(StartUpSession, SideBarHoverPairsAndResets)
     EXPECT_TRUE(showing(r.dumps[3], "Image13"));
     EXPECT_TRUE(showing(r.dumps[3], "Image102")) << "the band resets SEARCH only";
     EXPECT_TRUE(showing(r.dumps[4], "Image1"));
-    EXPECT_EQ(r.dumps[4].value(QStringLiteral("window")).toObject().value(QStringLiteral("width")).toInt(), 1016);
+    EXPECT_EQ(r.dumps[4].value(QStringLiteral("window")).toObject().value(QStringLiteral("width")).toInt(),
+              1016);
 }
 
 TEST(StartUpSession, ExitEndsTheSessionAfterItsTwinIsSwappedIn)
@@ -91,7 +94,8 @@ TEST(StartUpSession, ExitEndsTheSessionAfterItsTwinIsSwappedIn)
 TEST(StartUpSession, MainMenuTakesTheStartPictureAwayAtOnce)
 {
     FixtureLibrary lib;
-    const auto r = runSession(lib.root(), QStringLiteral("tick Timer1 3\nmove Image2\nclick Image102\ntick Timer1 20\ndump\n"));
+    const auto r = runSession(
+        lib.root(), QStringLiteral("tick Timer1 3\nmove Image2\nclick Image102\ntick Timer1 20\ndump\n"));
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     EXPECT_FALSE(showing(r.last(), "Panel33"));
     EXPECT_EQ(state(r.last(), QStringLiteral("SplashTicks")).toInt(), 3);
@@ -109,9 +113,18 @@ TEST(StartUpSession, PlacesAndWindowSizeFromTheLibrary)
     };
     const Case cases[] = {
         {"no file", {}, true, false, "800\u00d7600"},
-        {"800x600", QByteArray("800\xD7" "600\r\n"), true, false, "800\u00d7600"},
-        {"1024x768", QByteArray("1024\xD7" "768\r\n"), false, true, "1024\u00d7768"},
-        {"multi-byte sign", QByteArray("1024\xC3\x97" "768\r\n"), false, false, nullptr},
+        {"800x600",
+         QByteArray("800\xD7"
+                    "600\r\n"),
+         true, false, "800\u00d7600"},
+        {"1024x768",
+         QByteArray("1024\xD7"
+                    "768\r\n"),
+         false, true, "1024\u00d7768"},
+        {"multi-byte sign",
+         QByteArray("1024\xC3\x97"
+                    "768\r\n"),
+         false, false, nullptr},
     };
     for (const Case& c : cases) {
         FixtureLibrary lib;
@@ -126,10 +139,15 @@ TEST(StartUpSession, PlacesAndWindowSizeFromTheLibrary)
         const auto r = runSession(lib.root(), QStringLiteral("dump\n"));
         ASSERT_EQ(r.exitCode, 0) << c.name << r.standardError.toStdString();
         const auto& d = r.last();
-        EXPECT_EQ(control(d, QStringLiteral("RadioButton1")).value(QStringLiteral("checked")).toBool(), c.radio1) << c.name;
-        EXPECT_EQ(control(d, QStringLiteral("RadioButton2")).value(QStringLiteral("checked")).toBool(), c.radio2) << c.name;
+        EXPECT_EQ(control(d, QStringLiteral("RadioButton1")).value(QStringLiteral("checked")).toBool(),
+                  c.radio1)
+            << c.name;
+        EXPECT_EQ(control(d, QStringLiteral("RadioButton2")).value(QStringLiteral("checked")).toBool(),
+                  c.radio2)
+            << c.name;
         if (c.screenSize) {
-            EXPECT_EQ(state(d, QStringLiteral("ScreenSize")).toString(), QString::fromUtf8(c.screenSize)) << c.name;
+            EXPECT_EQ(state(d, QStringLiteral("ScreenSize")).toString(), QString::fromUtf8(c.screenSize))
+                << c.name;
         }
         const auto window = d.value(QStringLiteral("window")).toObject();
         EXPECT_EQ(window.value(QStringLiteral("width")).toInt(), 1016) << c.name;
@@ -156,7 +174,8 @@ TEST(StartUpSession, ABadCoordinateIsReportedAndStartUpGoesOn)
     const auto& d = r.last();
     const QJsonArray errors = d.value(QStringLiteral("errors")).toArray();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].toString().contains(QStringLiteral("blindmapUK.txt"))) << errors[0].toString().toStdString();
+    EXPECT_TRUE(errors[0].toString().contains(QStringLiteral("blindmapUK.txt")))
+        << errors[0].toString().toStdString();
     EXPECT_TRUE(errors[0].toString().contains(QStringLiteral("2"))) << "names the line";
     const QJsonArray places = state(d, QStringLiteral("PlaceTable")).toArray();
     ASSERT_EQ(places.size(), 2) << "London, then the USA file; the bad line's slot stays empty";
@@ -178,15 +197,19 @@ TEST(StartUpSession, WritesNothingToHomeOrTheLibrary)
     }
     auto listing = [](const QString& root) {
         QStringList all;
-        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             all << it.next();
         all.sort();
         return all;
     };
     const QStringList before = listing(lib.root());
-    const auto r = runSession(lib.root(), QStringLiteral(
-        "settle\ntick Timer1 15\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\n"), env);
+    const auto r = runSession(
+        lib.root(),
+        QStringLiteral(
+            "settle\ntick Timer1 15\nmove flag12\nclick flag22\nmove menu11\nclick menu21\nsettle\n"),
+        env);
     ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     QStringList written = listing(home.path());
     written.removeIf([&](const QString& p) { // the five empty directories made above

@@ -47,9 +47,8 @@ void FixtureLibrary::writeJpeg(const QString& relativePath, QSize size) const
 
 void FixtureLibrary::writePage(const QString& relativePath, const QString& body) const
 {
-    const QString html = QStringLiteral(
-                             "<html><head><meta charset=\"windows-1250\"><title>%1</title></head>"
-                             "<body><a name=\"top\"></a><p>%2</p></body></html>\r\n")
+    const QString html = QStringLiteral("<html><head><meta charset=\"windows-1250\"><title>%1</title></head>"
+                                        "<body><a name=\"top\"></a><p>%2</p></body></html>\r\n")
                              .arg(QFileInfo(relativePath).completeBaseName(), body);
     write(relativePath, html.toLatin1());
 }
@@ -65,7 +64,9 @@ void FixtureLibrary::writeReadingBasics() const
     writePage(QStringLiteral("contents.htm"));
     writePage(QStringLiteral("read me.htm"));
     writePage(QStringLiteral("UK/GEOGRAPHY/PHYSICAL AND HUMAN GEOGRAPHY.htm"),
-              QStringLiteral("<a id=\"eng\" href=\"../../ENGLAND/HISTORY/AN%20OUTLINE%20OF%20ENGLISH%20HISTORY.htm\">England</a>"));
+              QStringLiteral(
+                  "<a id=\"eng\" "
+                  "href=\"../../ENGLAND/HISTORY/AN%20OUTLINE%20OF%20ENGLISH%20HISTORY.htm\">England</a>"));
     writePage(QStringLiteral("UK/GEOGRAPHY/CLIMATE.htm"));
     writePage(QStringLiteral("UK/TESTS/TEST I.htm"));
     writePage(QStringLiteral("ENGLAND/HISTORY/AN OUTLINE OF ENGLISH HISTORY.htm"));

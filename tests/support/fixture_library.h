@@ -9,7 +9,7 @@
 namespace tv::testing {
 
 class FixtureLibrary {
-public:
+  public:
     // subdirectory: where inside the temporary directory the library lies
     // (lets a test put the library under a path that contains "UK" or "BLANK").
     explicit FixtureLibrary(const QString& subdirectory = QStringLiteral("library"));
@@ -27,7 +27,7 @@ public:
     // BLANK.htm, contents, read me, and a UK and a USA topic tree of a few pages.
     void writeReadingBasics() const;
 
-private:
+  private:
     QTemporaryDir dir_;
     QString root_;
 };

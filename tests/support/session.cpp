@@ -9,8 +9,7 @@
 
 namespace tv::testing {
 
-SessionResult runSession(const QString& libraryDir, const QString& script,
-                         const QProcessEnvironment& env)
+SessionResult runSession(const QString& libraryDir, const QString& script, const QProcessEnvironment& env)
 {
     QTemporaryDir work;
     QString rewritten;

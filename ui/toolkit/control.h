@@ -29,7 +29,7 @@ using MouseMoveHandler = std::function<void(int x, int y)>;
 using MouseDownHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
 
 class Control {
-public:
+  public:
     virtual ~Control() = default;
     virtual QString kind() const = 0;
     // The Qt widget behind the control; null for controls that have none (timers).
@@ -55,9 +55,8 @@ Layer layerOf(const QWidget* w);
 
 // The shared base of every widget control: registers it, keeps mouse moves
 // from reaching its parent, and runs its handlers through the dispatcher.
-template <class QtBase>
-class ControlBase : public QtBase, public Control {
-public:
+template <class QtBase> class ControlBase : public QtBase, public Control {
+  public:
     ControlBase(ControlContext& ctx, QWidget* parent, const QString& name, Layer layer)
         : QtBase(parent), ctx_(ctx), layer_(layer)
     {
@@ -87,7 +86,7 @@ public:
     const QString& hint() const { return hint_; }
     void setHandCursor(bool hand) { hand ? this->setCursor(Qt::PointingHandCursor) : this->unsetCursor(); }
 
-protected:
+  protected:
     ControlContext& context() { return ctx_; }
     void run(const char* event, const Handler& h)
     {
@@ -137,7 +136,7 @@ protected:
             run("DblClick", dblClick_);
     }
 
-private:
+  private:
     void registerSelf();
 
     ControlContext& ctx_;
@@ -153,8 +152,7 @@ private:
 
 void registerControl(ControlRegistry& registry, Control* control);
 
-template <class QtBase>
-void ControlBase<QtBase>::registerSelf()
+template <class QtBase> void ControlBase<QtBase>::registerSelf()
 {
     registerControl(ctx_.registry, this);
 }

@@ -11,12 +11,11 @@ namespace tv::tk {
 class Control;
 
 class ControlRegistry {
-public:
+  public:
     void add(Control* control);
     Control* find(const QString& name) const;
     // The control of that name and type; throws std::out_of_range when there is none.
-    template <class T>
-    T& get(const QString& name) const
+    template <class T> T& get(const QString& name) const
     {
         auto* t = dynamic_cast<T*>(find(name));
         if (!t)
@@ -25,7 +24,7 @@ public:
     }
     const std::vector<Control*>& all() const { return ordered_; }
 
-private:
+  private:
     std::vector<Control*> ordered_;
     std::map<QString, Control*> byName_;
 };

@@ -8,7 +8,7 @@
 namespace tv::tk {
 
 class Dispatcher {
-public:
+  public:
     using Sink = std::function<void(const QString& message)>;
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
@@ -19,7 +19,7 @@ public:
     // Hands a message to the default error report directly.
     void report(const QString& message) noexcept;
 
-private:
+  private:
     Sink sink_;
 };
 

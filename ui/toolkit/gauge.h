@@ -8,11 +8,11 @@
 namespace tv::tk {
 
 class Gauge : public ControlBase<QWidget> {
-public:
+  public:
     enum class Form { HorizontalBar, Pie };
 
-    Gauge(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, Form form,
-          int maximum, QColor fore, QColor back);
+    Gauge(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, Form form, int maximum,
+          QColor fore, QColor back);
 
     QString kind() const override { return QStringLiteral("gauge"); }
     void describe(QJsonObject& o) const override;
@@ -20,10 +20,10 @@ public:
     int position() const { return position_; }
     void setPosition(int position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Form form_;
     int maximum_;
     int position_ = 0;

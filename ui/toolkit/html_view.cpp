@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,10 +22,10 @@ namespace {
 // Pages behave as in a browser, except that nothing leaves the view: no
 // second window, and no address handed to an outside program.
 class ReaderPage : public QWebEnginePage {
-public:
+  public:
     using QWebEnginePage::QWebEnginePage;
 
-protected:
+  protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
                                   const QString& source) override
@@ -134,12 +134,13 @@ void HtmlView::scrollToRepeatedFragment()
     if (second < 0)
         return;
     // The name goes to the script as JSON, so no character of it can change the script.
-    const QString name = QString::fromUtf8(
-        QJsonDocument(QJsonArray{fragment.left(second)}).toJson(QJsonDocument::Compact));
-    page()->runJavaScript(QStringLiteral(
-        "(function(n){var e=document.getElementById(n)||document.getElementsByName(n)[0];"
-        "if(e){e.scrollIntoView();}else if(n.toLowerCase()==='top'){window.scrollTo(0,0);}})(%1[0]);")
-                              .arg(name));
+    const QString name =
+        QString::fromUtf8(QJsonDocument(QJsonArray{fragment.left(second)}).toJson(QJsonDocument::Compact));
+    page()->runJavaScript(
+        QStringLiteral(
+            "(function(n){var e=document.getElementById(n)||document.getElementsByName(n)[0];"
+            "if(e){e.scrollIntoView();}else if(n.toLowerCase()==='top'){window.scrollTo(0,0);}})(%1[0]);")
+            .arg(name));
 }
 
 void HtmlView::navigate(const std::function<void()>& start)

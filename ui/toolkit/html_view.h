@@ -17,7 +17,7 @@ class ContentLibrary;
 namespace tv::tk {
 
 class HtmlView : public ControlBase<QWebEngineView> {
-public:
+  public:
     HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
              QWebEngineProfile* profile, const ContentLibrary& library);
 
@@ -41,7 +41,7 @@ public:
     // The address Homepage maps to (exposed for tests and dumps).
     QUrl urlForHomepage() const;
 
-private:
+  private:
     const ContentLibrary& library_;
     Handler afterNavigate_;
     // Starts a navigation of our own; the engine reports a URL change at once,
@@ -51,9 +51,9 @@ private:
     void scrollToRepeatedFragment();
     bool isSameDocument(const QUrl& url) const;
 
-    QUrl reported_;         // the location last reported as an arrival
-    QUrl document_;         // the last document that finished loading, without fragment
-    bool ownCall_ = false;  // inside navigate()
+    QUrl reported_;        // the location last reported as an arrival
+    QUrl document_;        // the last document that finished loading, without fragment
+    bool ownCall_ = false; // inside navigate()
     bool requested_ = false;
     bool loading_ = false;
     bool deferred_ = false; // a same-document arrival waits to be reported

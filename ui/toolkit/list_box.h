@@ -11,7 +11,7 @@
 namespace tv::tk {
 
 class ListBox : public ControlBase<QListWidget> {
-public:
+  public:
     static constexpr int kItemHeight = 23;
 
     ListBox(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry);
@@ -33,11 +33,11 @@ public:
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void applyTopIndex();
 
     std::vector<std::string> items_;

@@ -7,8 +7,7 @@
 
 namespace tv::tk {
 
-Panel::Panel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
-             QColor color)
+Panel::Panel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, QColor color)
     : ControlBase(ctx, parent, name, Layer::Windowed), color_(color)
 {
     setGeometry(geometry);
@@ -46,8 +45,8 @@ void Panel::paintEvent(QPaintEvent*)
     }
 }
 
-TitledPanel::TitledPanel(ControlContext& ctx, QWidget* parent, const QString& name,
-                         QRect geometry, const std::string& title, int frameWidth)
+TitledPanel::TitledPanel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
+                         const std::string& title, int frameWidth)
     : Panel(ctx, parent, name, geometry, kWindowBlue), title_(title)
 {
     setBorder(kDarkBlue, frameWidth);

@@ -8,9 +8,8 @@
 namespace tv::tk {
 
 class Panel : public ControlBase<QWidget> {
-public:
-    Panel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
-          QColor color);
+  public:
+    Panel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, QColor color);
 
     QString kind() const override { return QStringLiteral("panel"); }
     void describe(QJsonObject& o) const override;
@@ -19,7 +18,7 @@ public:
     void setEnabledFlag(bool enabled);
     void setBorder(QColor color, int width);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     QColor color_;
     QColor borderColor_;
@@ -28,7 +27,7 @@ protected:
 };
 
 class TitledPanel : public Panel {
-public:
+  public:
     static constexpr int kTitleBarHeight = 22;
 
     TitledPanel(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
@@ -41,15 +40,15 @@ public:
     void setTitle(const std::string& title);
     const std::string& title() const { return title_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     std::string title_;
 };
 
 class ToolBar : public Panel {
-public:
+  public:
     ToolBar(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry);
     QString kind() const override { return QStringLiteral("toolBar"); }
 };

@@ -11,7 +11,7 @@
 namespace tv::tk {
 
 class Picture : public ControlBase<QWidget> {
-public:
+  public:
     Picture(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry);
 
     QString kind() const override { return QStringLiteral("picture"); }
@@ -29,10 +29,10 @@ public:
     void setTransparent(bool on);
     void setEnabledFlag(bool enabled);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     void prepare();
 
     QImage image_;

@@ -7,20 +7,20 @@
 namespace tv::tk {
 
 class Shape : public ControlBase<QWidget> {
-public:
+  public:
     enum class Form { Rectangle, Square, Circle };
 
-    Shape(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, Form form,
-          QColor brush, QColor pen, int penWidth);
+    Shape(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry, Form form, QColor brush,
+          QColor pen, int penWidth);
 
     QString kind() const override { return QStringLiteral("shape"); }
     void describe(QJsonObject& o) const override { describeHint(o); }
     Layer layer() const override { return Layer::Graphic; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Form form_;
     QColor brush_;
     QColor pen_;

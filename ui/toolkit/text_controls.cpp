@@ -14,8 +14,8 @@ Edit::Edit(ControlContext& ctx, QWidget* parent, const QString& name, QRect geom
     f.setPixelSize(19);
     f.setBold(true);
     setFont(f);
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
-                      .arg(kDarkBlue.name()));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: white; border: none; }").arg(kDarkBlue.name()));
 }
 
 void Edit::describe(QJsonObject& o) const
@@ -53,8 +53,8 @@ void Label::setCaption(const std::string& text)
     setText(fromCp1250(text));
 }
 
-RadioButton::RadioButton(ControlContext& ctx, QWidget* parent, const QString& name,
-                         QRect geometry, const std::string& caption)
+RadioButton::RadioButton(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
+                         const std::string& caption)
     : ControlBase(ctx, parent, name, Layer::Windowed)
 {
     setGeometry(geometry);

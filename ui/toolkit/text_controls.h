@@ -12,7 +12,7 @@
 namespace tv::tk {
 
 class Edit : public ControlBase<QLineEdit> {
-public:
+  public:
     Edit(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry);
     QString kind() const override { return QStringLiteral("edit"); }
     void describe(QJsonObject& o) const override;
@@ -22,7 +22,7 @@ public:
 };
 
 class Label : public ControlBase<QLabel> {
-public:
+  public:
     Label(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry);
     QString kind() const override { return QStringLiteral("label"); }
     Layer layer() const override { return Layer::Graphic; }
@@ -31,12 +31,12 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);
 
-private:
+  private:
     std::string caption_;
 };
 
 class RadioButton : public ControlBase<QRadioButton> {
-public:
+  public:
     RadioButton(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
                 const std::string& caption);
     QString kind() const override { return QStringLiteral("radioButton"); }
@@ -44,7 +44,7 @@ public:
 };
 
 class CheckBox : public ControlBase<QCheckBox> {
-public:
+  public:
     CheckBox(ControlContext& ctx, QWidget* parent, const QString& name, QRect geometry,
              const std::string& caption);
     QString kind() const override { return QStringLiteral("checkBox"); }

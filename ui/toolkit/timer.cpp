@@ -4,8 +4,7 @@
 
 namespace tv::tk {
 
-Timer::Timer(ControlContext& ctx, QObject* parent, const QString& name, int intervalMs,
-             bool enabled)
+Timer::Timer(ControlContext& ctx, QObject* parent, const QString& name, int intervalMs, bool enabled)
     : QObject(parent), ctx_(ctx), interval_(intervalMs), enabled_(enabled)
 {
     setObjectName(name);

@@ -8,7 +8,7 @@
 namespace tv::tk {
 
 class Timer : public QObject, public Control {
-public:
+  public:
     Timer(ControlContext& ctx, QObject* parent, const QString& name, int intervalMs, bool enabled);
 
     QString kind() const override { return QStringLiteral("timer"); }
@@ -25,7 +25,7 @@ public:
     // One tick, as the clock would give it; nothing when the timer is disabled.
     void tick();
 
-private:
+  private:
     void sync();
 
     ControlContext& ctx_;

@@ -13,7 +13,7 @@ namespace tv::tk {
 namespace {
 
 class ToolkitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         dispatcher.setSink([this](const QString& m) { reports << m; });

@@ -32,7 +32,8 @@ TEST(HtmlView, ReportsLocationsAsIfTheLibraryLayAtItsFixedRoot)
     view->ShowHomepage();
     EXPECT_TRUE(arrivals.isEmpty()) << "nothing has arrived while ShowHomepage runs";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !arrivals.isEmpty(); }, 10000));
-    EXPECT_EQ(view->LocationURL(), "file:///C:/Tessavelle/UK/GEOGRAPHY/PHYSICAL%20AND%20HUMAN%20GEOGRAPHY.htm");
+    EXPECT_EQ(view->LocationURL(),
+              "file:///C:/Tessavelle/UK/GEOGRAPHY/PHYSICAL%20AND%20HUMAN%20GEOGRAPHY.htm");
     EXPECT_EQ(view->LocationName(), "PHYSICAL AND HUMAN GEOGRAPHY");
 
     view->Homepage += "#top#top";
