@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -167,9 +168,16 @@ std::vector<std::string> ContentLibrary::listFolder(std::string_view folderSyste
     if (!listing)
         return names;
     const QString suffix = QLatin1Char('.') + fromCp1250(extension);
+    QStringList matching;
     for (const QString& name : listing->names)
         if (name.endsWith(suffix, Qt::CaseInsensitive))
-            names.push_back(toCp1250(name));
+            matching.push_back(name);
+    std::sort(matching.begin(), matching.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (const QString& name : matching)
+        names.push_back(toCp1250(name));
     return names;
 }
 

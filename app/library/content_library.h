@@ -43,7 +43,9 @@ class ContentLibrary {
 
     // Names (Windows-1250) of the entries of a folder whose names end in
     // "." + extension, compared without regard to case; files and sub-folders,
-    // hidden entries included, in the order the file system lists them.
+    // hidden entries included. Sorted by name without regard to case, as the
+    // file system the libraries are written on lists them: Linux file systems
+    // list in no fixed order, and the first page of a list is opened by name.
     std::vector<std::string> listFolder(std::string_view folderSystemPath, std::string_view extension) const;
 
     // The whole content of a file, for the text reader. Throws LibraryError

@@ -185,10 +185,10 @@ TEST_F(ContentLibraryTest, ListsAFolderByExtensionWithoutRegardToCase)
     fx.write(QStringLiteral("UK/HISTORY/\u65E5\u672C.htm"), ""); // no Windows-1250 spelling
     fx.makeDir(QStringLiteral("UK/HISTORY/folder.htm"));
 
-    auto names = library.listFolder("c:\\Tessavelle\\uk\\history", "htm");
-    std::sort(names.begin(), names.end());
-    const std::vector<std::string> expected = {".hidden.htm",  "??.htm", "A.B.htm",   "A.htm",
-                                               "Plze\xF2.htm", "b.HTM",  "folder.htm"};
+    // Sorted by name without regard to case, whatever order the disk keeps.
+    const auto names = library.listFolder("c:\\Tessavelle\\uk\\history", "htm");
+    const std::vector<std::string> expected = {".hidden.htm", "A.B.htm",      "A.htm", "b.HTM",
+                                               "folder.htm",  "Plze\xF2.htm", "??.htm"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(library.listFolder("c:\\Tessavelle\\uk\\history", "TXT"),
               std::vector<std::string>{"notes.txt"});
