@@ -316,3 +316,36 @@ TEST(ReadingSession, PageListToolBarAndSlideshowEntry)
     EXPECT_TRUE(ctl(stopped, "Image10").value(QStringLiteral("visible")).toBool());
     EXPECT_EQ(z(stopped, "Image34"), 0);
 }
+
+TEST(ReadingSession, MissingPagesAndPseudoTopicsAreSkippedSilently)
+{
+    FixtureLibrary lib;
+    lib.writeReadingBasics();
+    lib.writePage(QStringLiteral("UK/HISTORY/KINGS AND QUEENS.htm")); // no TIMELINE page
+    lib.remove(QStringLiteral("contents.htm"));
+    const auto r =
+        runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography +
+                                   QStringLiteral("settle\ntick T1 11\n"
+                                                  "move Image2\nclick Image102\nmove flag12\nclick "
+                                                  "flag22\nmove menu12\nclick menu22\nsettle\ndump\n"
+                                                  "move Image2\nclick Image102\nmove flag12\nclick "
+                                                  "flag22\nmove menu19\nclick menu29\nsettle\ndump\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const auto& noPage = r.dumps[0];
+    EXPECT_TRUE(noPage.value(QStringLiteral("errors")).toArray().isEmpty());
+    EXPECT_EQ(frontScreen(noPage), QStringLiteral("FashionPanel6"));
+    EXPECT_EQ(str(noPage, "CurrentPage"), QStringLiteral("TIMELINE"));
+    EXPECT_EQ(ctl(noPage, "Edit2").value(QStringLiteral("text")).toString(),
+              QStringLiteral(" PHYSICAL AND HUMAN GEOGRAPHY"))
+        << "the page field keeps the page still shown";
+    // The view is sent once more to the page it showed, and its arrival reads that page's folder.
+    EXPECT_EQ(items(noPage),
+              (QSet<QString>{QStringLiteral("PHYSICAL AND HUMAN GEOGRAPHY"), QStringLiteral("CLIMATE")}));
+    EXPECT_TRUE(showing(noPage, "FashionPanel9")) << "the loading box still runs";
+
+    const auto& noContents = r.dumps[1];
+    EXPECT_TRUE(noContents.value(QStringLiteral("errors")).toArray().isEmpty());
+    EXPECT_EQ(frontScreen(noContents), QStringLiteral("FashionPanel5"));
+    EXPECT_EQ(str(noContents, "CurrentTopic"), QStringLiteral("GEOGRAPHY")) << "re-shown page's topic";
+}
