@@ -78,18 +78,14 @@ HtmlView::HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QR
     // same address again included) but never for a jump within a document.
     // So a document load arrives at loadFinished, and a jump within the
     // document (a fragment, BACK to a fragment) at its URL change.
-    QObject::connect(this, &QWebEngineView::loadStarted, this, [this] {
-        loading_ = true;
-        requested_ = false;
-    });
+    QObject::connect(this, &QWebEngineView::loadStarted, this, [this] { requested_ = false; });
     QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
-        loading_ = false;
         requested_ = false;
         document_ = url().adjusted(QUrl::RemoveFragment);
         arrived();
     });
     QObject::connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& u) {
-        if (loading_ || !isSameDocument(u))
+        if (page()->isLoading() || !isSameDocument(u))
             return; // a document load is coming: loadFinished reports it
         if (deferred_)
             return;
@@ -108,6 +104,13 @@ HtmlView::HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QR
         }
         arrived();
     });
+}
+
+bool HtmlView::navigationPending() const
+{
+    // The page's own flag, not the count of started and finished loads: a
+    // load that a newer one cancels may report its end after the newer start.
+    return requested_ || deferred_ || page()->isLoading();
 }
 
 bool HtmlView::isSameDocument(const QUrl& u) const

@@ -36,7 +36,7 @@ class HtmlView : public ControlBase<QWebEngineView> {
 
     // True while a navigation has been asked for or is under way and has not
     // yet been reported.
-    bool navigationPending() const { return requested_ || loading_ || deferred_; }
+    bool navigationPending() const;
 
     // The address Homepage maps to (exposed for tests and dumps).
     QUrl urlForHomepage() const;
@@ -55,7 +55,6 @@ class HtmlView : public ControlBase<QWebEngineView> {
     QUrl document_;        // the last document that finished loading, without fragment
     bool ownCall_ = false; // inside navigate()
     bool requested_ = false;
-    bool loading_ = false;
     bool deferred_ = false; // a same-document arrival waits to be reported
 };
 
