@@ -94,12 +94,7 @@ HtmlView::HtmlView(ControlContext& ctx, QWidget* parent, const QString& name, QR
             return; // the engine reports a jump twice when it re-encodes a '#' of the fragment
         if (ownCall_) {
             // Reported once control is back in the event loop, after the caller is done.
-            deferred_ = true;
-            QTimer::singleShot(0, this, [this] {
-                deferred_ = false;
-                requested_ = false;
-                arrived();
-            });
+            deferArrival();
             return;
         }
         arrived();
@@ -148,10 +143,24 @@ void HtmlView::scrollToRepeatedFragment()
 
 void HtmlView::navigate(const std::function<void()>& start)
 {
+    const QUrl before = url();
     requested_ = true;
     ownCall_ = true;
     start();
     ownCall_ = false;
+    // Going again to the fragment the view shows is a jump within the document
+    // that changes no address, so the engine says nothing; it is an arrival all the same.
+    if (!deferred_ && before.hasFragment() && url() == before && !page()->isLoading())
+        deferArrival();
+}
+
+void HtmlView::deferArrival()
+{
+    deferred_ = true;
+    QTimer::singleShot(0, this, [this] {
+        deferred_ = false;
+        arrived();
+    });
 }
 
 void HtmlView::describe(QJsonObject& o) const

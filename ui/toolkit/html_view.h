@@ -48,6 +48,7 @@ class HtmlView : public ControlBase<QWebEngineView> {
     // before anything has committed, which must not count as an arrival.
     void navigate(const std::function<void()>& start);
     void arrived();
+    void deferArrival();
     void scrollToRepeatedFragment();
     bool isSameDocument(const QUrl& url) const;
 

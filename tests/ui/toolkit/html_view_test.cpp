@@ -41,13 +41,15 @@ TEST(HtmlView, ReportsLocationsAsIfTheLibraryLayAtItsFixedRoot)
     EXPECT_TRUE(QTest::qWaitFor([&] { return arrivals.size() == 2; }, 10000));
     EXPECT_EQ(view->LocationName(), "PHYSICAL AND HUMAN GEOGRAPHY.htm#top#top");
     EXPECT_TRUE(arrivals.last().endsWith(QStringLiteral(".htm#top#top")));
+    view->ShowHomepage(); // the same fragment again changes no address, yet arrives
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivals.size() == 3; }, 10000));
 
     // The same address again is an arrival too.
     view->Homepage = "C:\\Tessavelle\\UK\\GEOGRAPHY\\PHYSICAL AND HUMAN GEOGRAPHY.htm";
     view->ShowHomepage();
     QTest::qWait(50);
     view->ShowHomepage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivals.size() >= 3 && !view->navigationPending(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivals.size() >= 4 && !view->navigationPending(); }, 10000));
 
     // A path above the root never reaches outside the library.
     view->Homepage = "C:\\Tessavelle\\..\\..\\etc\\hostname";
