@@ -4,6 +4,7 @@
 // the reader, so these checks are the only place such a fault surfaces.
 #include "app/library/content_library.h"
 #include "app/library/system_paths.h"
+#include "reading/location_keys.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -86,30 +87,8 @@ const TopicStart kTopicStarts[] = {
     {"WALES", "TESTS", "LANDMARKS I"},
 };
 
-// The page viewer reads country and topic back from a page's location as the
-// first of these words that occurs in it, and a location holding "BLANK"
-// returns to the country menu.
-const std::pair<const char*, const char*> kCountryKeys[] = {
-    {"USA", "USA"},
-    {"UK", "UK"},
-    {"ENGLAND", "ENGLAND"},
-    {"NORTHERN", "NORTHERN IRELAND"},
-    {"REPUBLIC", "REPUBLIC OF IRELAND"},
-    {"SCOTLAND", "SCOTLAND"},
-    {"WALES", "WALES"},
-};
-const std::pair<const char*, const char*> kTopicKeys[] = {
-    {"TESTS", "TESTS"},     {"GEOGRAPHY", "GEOGRAPHY"}, {"GOVERNMENT", "GOVERNMENT AND POLITICS"},
-    {"HISTORY", "HISTORY"}, {"SOCIETY", "SOCIETY"},     {"CULTURE", "CULTURE"},
-};
-
-template <typename Keys> std::string firstKey(const Keys& keys, const std::string& location)
-{
-    for (const auto& [key, value] : keys)
-        if (location.find(key) != std::string::npos)
-            return value;
-    return {};
-}
+// The page viewer reads country and topic back from a page's location, and a
+// location holding "BLANK" returns to the country menu.
 
 std::string topicFolder(const TopicStart& start)
 {
@@ -143,8 +122,9 @@ TEST_P(TopicStartPages, FolderListsItsPagesAndHoldsTheStartPage)
 
         const std::string location =
             "file:///C:/Tessavelle/" + std::string(start.country) + "/" + start.topic + "/" + stem + ".htm";
-        EXPECT_EQ(firstKey(kCountryKeys, location), start.country) << location;
-        EXPECT_EQ(firstKey(kTopicKeys, location), start.topic) << location;
+        const tv::LocationReading reading = tv::ReadLocation(location);
+        EXPECT_EQ(reading.country.value_or(""), start.country) << location;
+        EXPECT_EQ(reading.topic.value_or(""), start.topic) << location;
         EXPECT_EQ(location.find("BLANK"), std::string::npos) << location;
     }
 }
