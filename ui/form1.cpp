@@ -43,7 +43,7 @@ TForm1::TForm1(const ContentLibrary& library, ErrorReport& errors, Clock clock)
     errors_.setWindow(this);
     dispatcher_.setSink([this](const QString& message) { errors_.report(message); });
     // The application owns the profile, so it outlives every view's page.
-    profile_ = tk::makeSharedProfile(QCoreApplication::instance());
+    profile_ = tk::makeSharedProfile(QCoreApplication::instance(), library_);
 
     Shape1 = new tk::Shape(ctx_, this, QStringLiteral("Shape1"), QRect(0, 0, kDesignWidth, kDesignHeight),
                            tk::Shape::Form::Rectangle, tk::kWindowBlue, tk::kDarkBlue, 2);

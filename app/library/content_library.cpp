@@ -125,14 +125,6 @@ std::optional<QString> ContentLibrary::resolve(std::string_view systemPath) cons
     return QFile::decodeName(lookup.real);
 }
 
-std::optional<QString> ContentLibrary::nominalPath(std::string_view systemPath) const
-{
-    const Lookup lookup = lookUp(systemPath);
-    if (!lookup.underRoot)
-        return std::nullopt;
-    return QFile::decodeName(lookup.real);
-}
-
 // Whether what a lookup found is of the kind asked for. The kind its folder
 // listed is current, since the folder was checked; a link, or a file system
 // that does not tell, costs a stat.
@@ -231,19 +223,6 @@ QImage ContentLibrary::loadPicture(std::string_view systemPath, QSize maxSize, Q
 {
     const std::string data = readBytes(systemPath);
     return decodePicture(data, libraryFileName(systemPath), maxSize, naturalSize);
-}
-
-std::optional<std::string> ContentLibrary::systemPathOf(const QString& realPath) const
-{
-    const QString clean = QDir::cleanPath(QFileInfo(realPath).absoluteFilePath());
-    if (clean == root_)
-        return ContentRoot;
-    const QString prefix = root_.endsWith(QLatin1Char('/')) ? root_ : root_ + QLatin1Char('/');
-    if (!clean.startsWith(prefix))
-        return std::nullopt;
-    QString below = clean.mid(prefix.size());
-    below.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return ContentRoot + toCp1250(below);
 }
 
 } // namespace tv

@@ -31,13 +31,6 @@ class ContentLibrary {
     // A change to the library is seen at the next lookup.
     std::optional<QString> resolve(std::string_view systemPath) const;
 
-    // Where a system path would lie if it existed: resolve() for the leading
-    // components that exist, the rest as written. Never outside the library;
-    // nothing for a path that is not under the fixed root or climbs above it.
-    // For handing a path that names nothing to a view, which then fails to
-    // load it as a browser would.
-    std::optional<QString> nominalPath(std::string_view systemPath) const;
-
     bool fileExists(std::string_view systemPath) const;
     bool folderExists(std::string_view systemPath) const;
 
@@ -63,11 +56,6 @@ class ContentLibrary {
     // LibraryError naming the file when it is missing, unreadable, does not
     // decode, is cut short, or is too large to hold in memory.
     QImage loadPicture(std::string_view systemPath, QSize maxSize = {}, QSize* naturalSize = nullptr) const;
-
-    // The system path ("C:\Tessavelle\...") of a real path inside the library,
-    // or nothing for a path outside it. Used to report a view's location in
-    // the system's own terms.
-    std::optional<std::string> systemPathOf(const QString& realPath) const;
 
   private:
     struct Lookup {

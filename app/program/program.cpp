@@ -5,6 +5,7 @@
 #include "app/script/script_runner.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
+#include "ui/toolkit/library_scheme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ void prepareEngineEnvironment()
         std::fprintf(stderr, "tessavelle: running as root, so the web engine's sandbox is off\n");
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tk::registerLibraryScheme();
 }
 
 } // namespace

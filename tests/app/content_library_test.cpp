@@ -235,33 +235,5 @@ TEST_F(ContentLibraryTest, RefusesAFileBeyondTheSizeBound)
     EXPECT_THROW(library.readBytes("C:\\Tessavelle\\big.htm"), LibraryError);
 }
 
-TEST_F(ContentLibraryTest, GivesTheSystemPathOfARealPath)
-{
-    const QString root = fx.root();
-    EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/UK/GEOGRAPHY/TIMELINE.htm")),
-              "C:\\Tessavelle\\UK\\GEOGRAPHY\\TIMELINE.htm");
-    EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/UK/../BLANK.htm")), "C:\\Tessavelle\\BLANK.htm");
-    EXPECT_EQ(library.systemPathOf(root + QLatin1Char('/') + kPlzen), "C:\\Tessavelle\\Plze\xF2.htm");
-    EXPECT_EQ(library.systemPathOf(root), "C:\\Tessavelle\\");
-    EXPECT_EQ(library.systemPathOf(root + QStringLiteral("/")), "C:\\Tessavelle\\");
-    EXPECT_FALSE(library.systemPathOf(fx.outside() + QStringLiteral("/outside.txt")));
-    EXPECT_FALSE(library.systemPathOf(fx.outside() + QStringLiteral("/library2/BLANK.htm")));
-    EXPECT_FALSE(library.systemPathOf(root + QStringLiteral("/../outside.txt")));
-
-    // A path it gives resolves back to the same file.
-    const auto sys = library.systemPathOf(root + QStringLiteral("/maps/Trent.bmp"));
-    ASSERT_TRUE(sys);
-    EXPECT_EQ(library.resolve(*sys), root + QStringLiteral("/maps/Trent.bmp"));
-}
-
-TEST_F(ContentLibraryTest, NominalPathStaysInsideTheLibrary)
-{
-    EXPECT_EQ(library.nominalPath("C:\\Tessavelle\\uk\\NOPE\\x.htm"),
-              fx.root() + QStringLiteral("/UK/NOPE/x.htm"));
-    EXPECT_EQ(library.nominalPath("C:\\Tessavelle\\blank.htm"), fx.root() + QStringLiteral("/BLANK.htm"));
-    EXPECT_FALSE(library.nominalPath("C:\\Tessavelle\\NOPE\\..\\..\\outside.txt"));
-    EXPECT_FALSE(library.nominalPath("about:blank"));
-}
-
 } // namespace
 } // namespace tv::test

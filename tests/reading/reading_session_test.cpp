@@ -121,6 +121,28 @@ TEST(ReadingSession, ALibraryUnderAPathNamingCountriesReadsTheSame)
     expectTypicalRoad(lib);
 }
 
+TEST(ReadingSession, ALibraryWrittenInOtherLettersReadsTheSame)
+{
+    // Libraries are written on file systems that ignore letter case; the
+    // reader's keys still read the paths as the system writes them.
+    FixtureLibrary lib;
+    lib.write(QStringLiteral("blank.htm"), QByteArray("<html><body></body></html>\r\n"));
+    lib.writePage(QStringLiteral("Uk/Geography/Physical and Human Geography.htm"));
+    lib.writePage(QStringLiteral("Uk/Geography/Climate.htm"));
+    const auto r = runSession(lib.root(), QStringLiteral("settle\n") + kMenuToUkGeography +
+                                              QStringLiteral("settle\ntick T1 11\ndump\n"
+                                                             "move Image8\nclick Image8\nsettle\ndump\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const auto& done = r.dumps[0];
+    EXPECT_EQ(title(done), QStringLiteral("UK > GEOGRAPHY > PHYSICAL AND HUMAN GEOGRAPHY"));
+    EXPECT_EQ(items(done),
+              (QSet<QString>{QStringLiteral("Physical and Human Geography"), QStringLiteral("Climate")}));
+    EXPECT_EQ(frontScreen(done), QStringLiteral("FashionPanel6")) << "the first blank page was seen as blank";
+    EXPECT_EQ(frontScreen(r.dumps[1]), QStringLiteral("FashionPanel3")) << "BACK reached the blank page";
+    EXPECT_TRUE(r.dumps[1].value(QStringLiteral("errors")).toArray().isEmpty());
+}
+
 TEST(ReadingSession, MapButtonAndPseudoTopics)
 {
     FixtureLibrary lib;

@@ -1,6 +1,9 @@
 // Every test program owns one QApplication: widgets and the web engine need it,
 // and the pure tests do not mind it.
 #include <QApplication>
+#ifdef TV_TEST_WEB_VIEWS
+#include "ui/toolkit/library_scheme.h"
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -13,6 +16,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("TESSAVELLE_SOURCE_LIBRARY"))
         qputenv("TESSAVELLE_SOURCE_LIBRARY", TESSAVELLE_TEST_LIBRARY);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef TV_TEST_WEB_VIEWS
+    tv::tk::registerLibraryScheme();
+#endif
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

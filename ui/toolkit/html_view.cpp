@@ -1,9 +1,10 @@
 #include "ui/toolkit/html_view.h"
 
 #include "app/library/content_library.h"
+#include "app/library/system_paths.h"
 #include "app/text/cp1250.h"
+#include "ui/toolkit/library_scheme.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -27,6 +28,21 @@ class ReaderPage : public QWebEnginePage {
 
   protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+    // A page written for the fixed root may link to its pages by plain-file
+    // address; those go to the library. Any other plain file is not opened,
+    // and the view stays where it is.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (!url.isLocalFile())
+            return true;
+        if (const auto target = libraryUrlOfFileUrl(url); target && isMainFrame)
+            QTimer::singleShot(0, this, [this, target = *target] { setUrl(target); });
+        else
+            qCInfo(lcHtml) << "refused" << url;
+        return false;
+    }
+
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
                                   const QString& source) override
     {
@@ -48,9 +64,12 @@ std::string percentSpaces(const std::string& s)
 
 } // namespace
 
-QWebEngineProfile* makeSharedProfile(QObject* parent)
+QWebEngineProfile* makeSharedProfile(QObject* parent, const ContentLibrary& library)
 {
     auto* profile = new QWebEngineProfile(parent); // no storage name: off the record
+    profile->installUrlSchemeHandler(libraryUrl("").scheme().toLatin1(),
+                                     new LibrarySchemeHandler(library, profile));
+    profile->setUrlRequestInterceptor(new LibraryGate(profile));
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
@@ -58,6 +77,7 @@ QWebEngineProfile* makeSharedProfile(QObject* parent)
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
@@ -141,7 +161,7 @@ void HtmlView::scrollToRepeatedFragment()
             .arg(name));
 }
 
-void HtmlView::navigate(const std::function<void()>& start)
+void HtmlView::navigate(const std::function<void()>& start, SameAddress sameAddress)
 {
     const QUrl before = url();
     requested_ = true;
@@ -150,7 +170,10 @@ void HtmlView::navigate(const std::function<void()>& start)
     ownCall_ = false;
     // Going again to the fragment the view shows is a jump within the document
     // that changes no address, so the engine says nothing; it is an arrival all the same.
-    if (!deferred_ && before.hasFragment() && url() == before && !page()->isLoading())
+    // BACK only leaves once the engine gets to it, so there the address is
+    // still the old one when the call returns, and no arrival is due yet.
+    if (sameAddress == SameAddress::Arrives && !deferred_ && before.hasFragment() && url() == before &&
+        !page()->isLoading())
         deferArrival();
 }
 
@@ -173,33 +196,26 @@ void HtmlView::describe(QJsonObject& o) const
 QUrl HtmlView::urlForHomepage() const
 {
     const auto hash = Homepage.find('#');
-    const std::string file = Homepage.substr(0, hash);
-    QUrl url;
-    if (auto real = library_.resolve(file)) {
-        url = QUrl::fromLocalFile(*real);
-    } else {
-        // A path that names nothing still navigates, and fails as a browser would;
-        // never to a place outside the library.
-        const auto nominal = library_.nominalPath(file);
-        if (!nominal)
-            return QUrl(QStringLiteral("about:blank"));
-        url = QUrl::fromLocalFile(*nominal);
-    }
+    const auto below = pathBelowRoot(std::string_view(Homepage).substr(0, hash));
+    // A path that names nothing still navigates, and fails as a browser would.
+    if (!below)
+        return QUrl(QStringLiteral("about:blank"));
+    QUrl url = libraryUrl(*below);
     if (hash != std::string::npos)
-        url.setFragment(fromCp1250(Homepage.substr(hash + 1)));
+        url.setFragment(fromCp1250(std::string_view(Homepage).substr(hash + 1)));
     return url;
 }
 
 void HtmlView::ShowHomepage()
 {
     const QUrl target = Homepage.empty() ? QUrl(QStringLiteral("about:blank")) : urlForHomepage();
-    navigate([&] { setUrl(target); });
+    navigate([&] { setUrl(target); }, SameAddress::Arrives);
 }
 
 void HtmlView::GoBack()
 {
     if (history()->canGoBack())
-        navigate([&] { back(); });
+        navigate([&] { back(); }, SameAddress::MovesOn);
 }
 
 std::string HtmlView::LocationURL() const
@@ -207,19 +223,13 @@ std::string HtmlView::LocationURL() const
     const QUrl u = url();
     if (u.isEmpty())
         return {};
-    if (u.isLocalFile()) {
-        if (auto sys = library_.systemPathOf(u.toLocalFile())) {
-            std::string s = "file:///" + *sys;
-            for (char& c : s)
-                if (c == '\\')
-                    c = '/';
-            s = percentSpaces(s);
-            if (u.hasFragment())
-                s += "#" + toCp1250(u.fragment(QUrl::FullyDecoded));
-            return s;
-        }
-    }
-    return toCp1250(u.toDisplayString());
+    const auto below = pathOfLibraryUrl(u);
+    if (!below)
+        return toCp1250(u.toDisplayString());
+    std::string s = percentSpaces("file:///C:/Tessavelle/" + *below);
+    if (u.hasFragment())
+        s += "#" + toCp1250(u.fragment(QUrl::FullyDecoded));
+    return s;
 }
 
 std::string HtmlView::LocationName() const
@@ -227,16 +237,16 @@ std::string HtmlView::LocationName() const
     const QUrl u = url();
     if (u.isEmpty())
         return {};
-    if (!u.isLocalFile())
+    const auto below = pathOfLibraryUrl(u);
+    if (!below)
         return toCp1250(u.toDisplayString());
-    const QFileInfo info(u.toLocalFile());
+    std::string name = below->substr(below->rfind('/') + 1);
     if (u.hasFragment())
-        return toCp1250(info.fileName() + QLatin1Char('#') + u.fragment(QUrl::FullyDecoded));
-    QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        name.truncate(dot);
-    return toCp1250(name);
+        return name + "#" + toCp1250(u.fragment(QUrl::FullyDecoded));
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
 }
 
 } // namespace tv::tk

@@ -46,7 +46,10 @@ class HtmlView : public ControlBase<QWebEngineView> {
     Handler afterNavigate_;
     // Starts a navigation of our own; the engine reports a URL change at once,
     // before anything has committed, which must not count as an arrival.
-    void navigate(const std::function<void()>& start);
+    // Whether asking for the address already shown is an arrival of its own:
+    // it is for ShowHomepage; BACK always moves on, and arrives where it lands.
+    enum class SameAddress { Arrives, MovesOn };
+    void navigate(const std::function<void()>& start, SameAddress sameAddress);
     void arrived();
     void deferArrival();
     void scrollToRepeatedFragment();
@@ -60,6 +63,7 @@ class HtmlView : public ControlBase<QWebEngineView> {
 };
 
 // The off-the-record profile all views share: nothing of it reaches the disk.
-QWebEngineProfile* makeSharedProfile(QObject* parent);
+// Its views read the library's pages from `library`.
+QWebEngineProfile* makeSharedProfile(QObject* parent, const ContentLibrary& library);
 
 } // namespace tv::tk
