@@ -33,9 +33,12 @@ void Timer::tick()
 
 void Timer::sync()
 {
-    if (enabled_ && !ctx_.manualClock)
-        clock_.start();
-    else
+    // Enabling a running timer keeps its rhythm: QTimer::start would begin
+    // the interval again.
+    if (enabled_ && !ctx_.manualClock) {
+        if (!clock_.isActive())
+            clock_.start();
+    } else
         clock_.stop();
 }
 

@@ -149,5 +149,21 @@ TEST_F(ToolkitTest, ListTopIndexGaugeAndTimerKeepToTheirRanges)
     EXPECT_EQ(ticks, 1);
 }
 
+TEST(Timer, EnablingARunningTimerKeepsItsRhythm)
+{
+    Dispatcher dispatcher;
+    ControlRegistry registry;
+    ControlContext ctx{dispatcher, registry};
+    QObject owner;
+    int ticks = 0;
+    auto* timer = new Timer(ctx, &owner, QStringLiteral("T1"), 1000, true);
+    timer->setOnTimer([&] { ++ticks; });
+    QTest::qWait(600);
+    ASSERT_EQ(ticks, 0);
+    timer->setEnabled(true); // as opening a page again while the loading box runs
+    // Due 400 ms from here; a restarted interval would make it 1000.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 900));
+}
+
 } // namespace
 } // namespace tv::tk
