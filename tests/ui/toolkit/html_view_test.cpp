@@ -145,6 +145,14 @@ TEST_F(HtmlViewTest, FindsFilesWithoutRegardToCaseAndKeepsTheLettersAsWritten)
               "file:///C:/Tessavelle/UK/GEOGRAPHY/PHYSICAL%20AND%20HUMAN%20GEOGRAPHY.htm#top");
 }
 
+TEST_F(HtmlViewTest, APageWithoutACharsetReadsAsWindows1250)
+{
+    lib.write(QStringLiteral("PLZEN.htm"), QByteArray("<html><body>Plze\xF2 \x8Akoda</body></html>"));
+    makeView();
+    open("C:\\Tessavelle\\PLZEN.htm");
+    EXPECT_EQ(evaluate(QStringLiteral("document.body.innerText")), QStringLiteral("Plze\u0148 \u0160koda"));
+}
+
 TEST_F(HtmlViewTest, NeverShowsAFileOutsideTheLibrary)
 {
     makeView();
