@@ -13,6 +13,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHtml, "tv.html")
 
@@ -29,17 +30,13 @@ class ReaderPage : public QWebEnginePage {
   protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
-    // A page written for the fixed root may link to its pages by plain-file
-    // address; those go to the library. Any other plain file is not opened,
-    // and the view stays where it is.
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    // A plain file outside the fixed root is not opened, and the view stays
+    // where it is; one under it is sent to the library by the profile's gate.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
     {
-        if (!url.isLocalFile())
+        if (!url.isLocalFile() || libraryUrlOfFileUrl(url))
             return true;
-        if (const auto target = libraryUrlOfFileUrl(url); target && isMainFrame)
-            QTimer::singleShot(0, this, [this, target = *target] { setUrl(target); });
-        else
-            qCInfo(lcHtml) << "refused" << url;
+        qCInfo(lcHtml) << "refused" << url;
         return false;
     }
 
@@ -67,9 +64,7 @@ std::string percentSpaces(const std::string& s)
 QWebEngineProfile* makeSharedProfile(QObject* parent, const ContentLibrary& library)
 {
     auto* profile = new QWebEngineProfile(parent); // no storage name: off the record
-    profile->installUrlSchemeHandler(libraryUrl("").scheme().toLatin1(),
-                                     new LibrarySchemeHandler(library, profile));
-    profile->setUrlRequestInterceptor(new LibraryGate(profile));
+    installLibraryScheme(profile, library);
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
@@ -226,7 +221,9 @@ std::string HtmlView::LocationURL() const
     const auto below = pathOfLibraryUrl(u);
     if (!below)
         return toCp1250(u.toDisplayString());
-    std::string s = percentSpaces("file:///C:/Tessavelle/" + *below);
+    std::string s = "file:///" + ContentRoot;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    s = percentSpaces(s + *below);
     if (u.hasFragment())
         s += "#" + toCp1250(u.fragment(QUrl::FullyDecoded));
     return s;

@@ -1,14 +1,18 @@
 #include "ui/toolkit/library_scheme.h"
 
+#include "app/library/content_library.h"
 #include "app/library/library_error.h"
 #include "app/library/system_paths.h"
 #include "app/text/cp1250.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
+#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcLibraryScheme, "tv.html.library")
@@ -33,6 +37,23 @@ QByteArray mimeTypeOf(const QString& path)
             return QByteArray(type);
     return QByteArrayLiteral("application/octet-stream");
 }
+
+class LibraryGate : public QWebEngineUrlRequestInterceptor {
+  public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+};
+
+class LibrarySchemeHandler : public QWebEngineUrlSchemeHandler {
+  public:
+    LibrarySchemeHandler(ContentLibrary library, QObject* parent)
+        : QWebEngineUrlSchemeHandler(parent), library_(std::move(library))
+    {}
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+  private:
+    ContentLibrary library_;
+};
 
 } // namespace
 
@@ -106,10 +127,6 @@ void LibraryGate::interceptRequest(QWebEngineUrlRequestInfo& info)
     }
 }
 
-LibrarySchemeHandler::LibrarySchemeHandler(ContentLibrary library, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), library_(std::move(library))
-{}
-
 void LibrarySchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const auto below = pathOfLibraryUrl(job->requestUrl());
@@ -129,6 +146,12 @@ void LibrarySchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         qCWarning(lcLibraryScheme) << e.what();
         job->fail(QWebEngineUrlRequestJob::RequestFailed);
     }
+}
+
+void installLibraryScheme(QWebEngineProfile* profile, const ContentLibrary& library)
+{
+    profile->installUrlSchemeHandler(kScheme, new LibrarySchemeHandler(library, profile));
+    profile->setUrlRequestInterceptor(new LibraryGate(profile));
 }
 
 } // namespace tv::tk

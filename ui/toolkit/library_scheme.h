@@ -5,14 +5,16 @@
 // letter case, as on the file systems the libraries are written on, and never
 // outside the library. The address keeps the letters as they were written,
 // so a location reads back exactly as the system or the link spelled it.
-#include "app/library/content_library.h"
-
 #include <QUrl>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlSchemeHandler>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class QWebEngineProfile;
+
+namespace tv {
+class ContentLibrary;
+}
 
 namespace tv::tk {
 
@@ -32,21 +34,9 @@ std::optional<std::string> pathOfLibraryUrl(const QUrl& url);
 // files), or nothing.
 std::optional<QUrl> libraryUrlOfFileUrl(const QUrl& url);
 
-// Plain files stay closed to the views: an address under the fixed root goes
-// to the library, any other is refused.
-class LibraryGate : public QWebEngineUrlRequestInterceptor {
-  public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
-};
-
-class LibrarySchemeHandler : public QWebEngineUrlSchemeHandler {
-  public:
-    LibrarySchemeHandler(ContentLibrary library, QObject* parent);
-    void requestStarted(QWebEngineUrlRequestJob* job) override;
-
-  private:
-    ContentLibrary library_;
-};
+// Serves the library to every view of the profile, and keeps plain files
+// closed to them: an address under the fixed root goes to the library, any
+// other is refused.
+void installLibraryScheme(QWebEngineProfile* profile, const ContentLibrary& library);
 
 } // namespace tv::tk
